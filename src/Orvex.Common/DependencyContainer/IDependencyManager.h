@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Orvex.Common/DependencyContainer/Container.h"
+#include "base/Interface.h"
+
+#include <memory>
+#include <typeindex>
+
+namespace Orvex::Common::DependencyContainer {
+
+/// A class, as what is built for an interface.
+struct Implementation {
+    std::type_index Type;
+    Container::Factory Factory;
+
+    template <class TInterface, class TInstance>
+    static Implementation Of() {
+        return {typeid(TInstance),
+                [](const Container& container) { return std::shared_ptr<TInterface>(container.Build<TInstance>()); }};
+    }
+};
+
+/// An object whose type is known only at run time.
+struct TypedInstance {
+    template <class T>
+    TypedInstance(std::shared_ptr<T> object) : Type(typeid(T)), Object(std::move(object)) {}
+
+    std::type_index Type;
+    Container::Object Object;
+};
+
+/// Registers and looks up services. The first registration of a type wins; later ones are ignored.
+class IDependencyManager : public Interface {
+public:
+    virtual void RegisterType(std::type_index interfaceType, Implementation implementation, Lifetime lifetime) = 0;
+
+    /// Raises `ArgumentException` unless the instance is of exactly this type.
+    virtual void RegisterInstance(std::type_index type, TypedInstance instance) = 0;
+
+    virtual Container::Object ResolveInstance(std::type_index type) const = 0;
+
+    template <class TInterface, class TInstance = TInterface>
+    void RegisterType(Lifetime lifetime = Lifetime::Process) {
+        RegisterType(typeid(TInterface), Implementation::Of<TInterface, TInstance>(), lifetime);
+    }
+
+    template <class T>
+    void RegisterInstance(std::type_identity_t<std::shared_ptr<T>> instance) {
+        RegisterInstance(typeid(T), std::move(instance));
+    }
+
+    /// For a class that is not to be built through its constructor with the most parameters.
+    template <class T>
+    void RegisterFactory(std::function<std::shared_ptr<T>()> build) {
+        RegisterType(typeid(T), {typeid(T), [build](const Container& /*unused*/) { return build(); }},
+                     Lifetime::Process);
+    }
+
+    template <class T>
+    std::shared_ptr<T> ResolveInstance() const {
+        return std::static_pointer_cast<T>(ResolveInstance(typeid(T)));
+    }
+};
+
+} // namespace Orvex::Common::DependencyContainer
