@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Orvex.Common/Phrtf/PhrtfSettings.h"
+
+namespace Orvex::SpatialSound::FALO {
+struct HeadphoneTuningV2;
+struct VirtualizerParameters;
+} // namespace Orvex::SpatialSound::FALO
+
+// The headphone renderer's records take the coefficients and their version, and neither metadata nor room model.
+namespace Orvex::Common::Phrtf::TypeConversionExtensions {
+
+SpatialSound::FALO::HeadphoneTuningV2 ToHeadphoneTuningV2(const PersonalizedHrtf& personalizedHrtf);
+SpatialSound::FALO::VirtualizerParameters ToVirtualizerParameters(const PhrtfVirtualizerParams& virtualizerParams);
+
+} // namespace Orvex::Common::Phrtf::TypeConversionExtensions
