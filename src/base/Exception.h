@@ -56,6 +56,7 @@ using FormatException = ExceptionKind<"FormatException", Exception, 0x80131537>;
 using NotImplementedException = ExceptionKind<"NotImplementedException", Exception, 0x80004001>;
 using NotSupportedException = ExceptionKind<"NotSupportedException", Exception, 0x80131515>;
 using UnauthorizedAccessException = ExceptionKind<"UnauthorizedAccessException", Exception, 0x80070005>;
+using InvalidDataException = ExceptionKind<"InvalidDataException", Exception, 0x80131501>;
 using IOException = ExceptionKind<"IOException", Exception, 0x80131620>;
 using FileNotFoundException = ExceptionKind<"FileNotFoundException", IOException, 0x80070002>;
 using DirectoryNotFoundException = ExceptionKind<"DirectoryNotFoundException", IOException, 0x80070003>;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "base/Field.h"
+
+#include <string>
+#include <tuple>
+
+namespace Orvex::Common::AudioConfiguration {
+
+/// The default virtualizer coefficient set. Its JSON form reads as a `FALO::HeadphoneTuningV3`.
+struct MarvuParameters {
+    MarvuParameters();
+
+    std::string CarrowCoefficients;
+    std::string CarrowCoefficientsVersion = "1.2.0";
+
+    static constexpr auto FIELDS = std::tuple{
+        Field{"base64_carrow_coefficients", &MarvuParameters::CarrowCoefficients},
+        Field{"carrow_coefficients_version", &MarvuParameters::CarrowCoefficientsVersion},
+    };
+};
+
+} // namespace Orvex::Common::AudioConfiguration
