@@ -2,20 +2,20 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Orvex::Detail {
-
-std::string BuildJsonText(FunctionRef<void(const JsonWriter&)> write, JsonStyle style) {
-    JsonValue root;
-    write(JsonWriter(root, style));
-    return JsonText(root, style.Layout);
-}
+namespace Orvex {
 
 void ReadJsonText(std::string_view text, JsonReading options, FunctionRef<void(const JsonReader&)> read) {
     const auto root = ParseJson(text);
     read(JsonReader(root, options));
 }
 
-DateTimeOffset ReadDate(const JsonReader& reader) {
+std::string Detail::BuildJsonText(FunctionRef<void(const JsonWriter&)> write, JsonStyle style) {
+    JsonValue root;
+    write(JsonWriter(root, style));
+    return JsonText(root, style.Layout);
+}
+
+DateTimeOffset Detail::ReadDate(const JsonReader& reader) {
     const auto date = DateTimeOffset::TryParse(reader.Text());
     if (!date) {
         reader.Fail("Expected a date and time in ISO 8601 form");
@@ -23,4 +23,4 @@ DateTimeOffset ReadDate(const JsonReader& reader) {
     return *date;
 }
 
-} // namespace Orvex::Detail
+} // namespace Orvex

@@ -103,7 +103,6 @@ void ReadItems(const JsonReader& reader, T& items) {
 }
 
 std::string BuildJsonText(FunctionRef<void(const JsonWriter&)> write, JsonStyle style);
-void ReadJsonText(std::string_view text, JsonReading options, FunctionRef<void(const JsonReader&)> read);
 DateTimeOffset ReadDate(const JsonReader& reader);
 
 } // namespace Detail
@@ -205,6 +204,9 @@ void ReadJson(const JsonReader& reader, T& value) {
     }
 }
 
+/// Parses the text, and lends its root to `read`.
+void ReadJsonText(std::string_view text, JsonReading options, FunctionRef<void(const JsonReader&)> read);
+
 template <class T>
 std::string SerializeJson(const T& value, JsonStyle style = {}) {
     return Detail::BuildJsonText([&](const JsonWriter& writer) { WriteJson(writer, value); }, style);
@@ -214,7 +216,7 @@ std::string SerializeJson(const T& value, JsonStyle style = {}) {
 template <class T>
 T DeserializeJson(std::string_view text, JsonReading options = {}) {
     T value{};
-    Detail::ReadJsonText(text, options, [&](const JsonReader& reader) { ReadJson(reader, value); });
+    ReadJsonText(text, options, [&](const JsonReader& reader) { ReadJson(reader, value); });
     return value;
 }
 
