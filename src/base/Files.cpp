@@ -135,6 +135,13 @@ std::optional<std::string> ReadFileIfExists(const fs::path& path) {
     return file ? std::optional(ReadAll(file, path)) : std::nullopt;
 }
 
+bool IsReadOnly(const fs::path& path) {
+    constexpr auto WRITE = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    std::error_code error;
+    const auto status = fs::status(path, error);
+    return !error && (status.permissions() & WRITE) == fs::perms::none;
+}
+
 void ReplaceFile(const fs::path& path, std::string_view content, ReplaceOptions options) {
     const auto folder = FolderOf(path);
     const auto temporaryPath = NewTemporaryPath(folder);

@@ -45,6 +45,9 @@ void WriteAll(const FileDescriptor& file, std::string_view content, const std::f
 std::string ReadFile(const std::filesystem::path& path);
 std::optional<std::string> ReadFileIfExists(const std::filesystem::path& path);
 
+/// Whether the file is there and gives nobody permission to write. Neither root nor `ReplaceFile` would notice.
+bool IsReadOnly(const std::filesystem::path& path);
+
 struct ReplaceOptions {
     /// Whether the new content survives a power cut once the call has returned.
     bool Durable = true;

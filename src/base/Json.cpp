@@ -20,7 +20,7 @@ DateTimeOffset Detail::ReadDate(const JsonReader& reader) {
     if (!date) {
         reader.Fail("Expected a date and time in ISO 8601 form");
     }
-    return *date;
+    return reader.Options().DatesInUniversalTime ? date->ToUniversalTime() : *date;
 }
 
 } // namespace Orvex

@@ -17,6 +17,7 @@ struct JsonReading {
     bool RefuseUnknownMembers = false;
     /// Nothing is converted (the text "true" is no boolean), and names must match in letter case.
     bool Exact = false;
+    bool DatesInUniversalTime = false;
 };
 
 /// One value of a tree, read by the system's conventions. What does not fit raises `JsonSerializationException` with
@@ -58,6 +59,7 @@ public:
     /// Such as "endpoints[1].id"; empty for the root.
     std::string Path() const;
     const JsonValue& Value() const { return *_value; }
+    const JsonReading& Options() const { return _options; }
 
 private:
     JsonReader(const JsonValue& value, const JsonReader& parent, std::string_view name, std::size_t index);
