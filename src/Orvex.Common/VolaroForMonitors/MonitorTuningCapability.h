@@ -1,13 +1,9 @@
 #pragma once
 
+#include "Orvex.Common/OrvexCodec.h"
 #include "Orvex.Common/VolaroForMonitors/TuningFile/Tuning.h"
 
-#include <cstdint>
 #include <vector>
-
-namespace Orvex::Common {
-enum class OrvexCodec : std::int32_t;
-}
 
 namespace Orvex::Common::VolaroForMonitors {
 

@@ -47,6 +47,7 @@ private:
 
     // TuningFileParserCp.cpp: the spatial renderer's section.
     TuningFile::TuningCp _readTuningCp(XmlReader& reader);
+    void _readBlockCp(XmlReader& reader, FALO::RunTimeParams& runTimeParams) const;
     static FALO::InitTimeParams _readInitParamsCp(XmlReader& reader);
     static void _readOutputMode(XmlReader& reader, FALO::RunTimeParams& runTimeParams);
     FALO::ProcessOptimizerConfig _readProcessOptimizerBands(XmlReader& reader) const;

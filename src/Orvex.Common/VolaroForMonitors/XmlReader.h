@@ -3,6 +3,7 @@
 #include "base/Exception.h"
 
 #include <cstddef>
+#include <exception>
 #include <limits>
 #include <optional>
 #include <string>
@@ -74,7 +75,7 @@ private:
     std::string _texts;
     std::vector<Attribute> _attributes;
     std::vector<Element> _elements;
-    std::optional<std::string> _fault;
+    std::exception_ptr _fault;
     std::size_t _next = 0;
 };
 
