@@ -6,6 +6,11 @@ namespace Orvex::SpatialSound {
 
 using namespace FALO;
 
+// The blocks have their layouts in a file of their own.
+extern template struct BaseByteWritable<HeadphoneTuning>;
+extern template struct BaseByteWritable<HeadphoneTuningV2>;
+extern template struct BaseByteWritable<HeadphoneTuningV3>;
+
 template <>
 struct Layout<InitTimeParams> {
 static constexpr auto FIELDS = std::tuple{

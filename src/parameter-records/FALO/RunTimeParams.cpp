@@ -7,6 +7,18 @@ namespace Orvex::SpatialSound {
 
 using namespace FALO;
 
+// The blocks have their layouts in a file of their own.
+extern template struct BaseByteWritable<MixMatrix>;
+extern template struct BaseByteWritable<ProcessOptimizerConfig>;
+extern template struct BaseByteWritable<IeqConfig>;
+extern template struct BaseByteWritable<GraphicEqualizerConfig>;
+extern template struct BaseByteWritable<AudioOptimizerConfig>;
+extern template struct BaseByteWritable<RegulatorTuning>;
+extern template struct BaseByteWritable<VirtualBassFreqs>;
+extern template struct BaseByteWritable<VirtualBassSubgains>;
+extern template struct BaseByteWritable<AdvancedSpeakerVirtualizerRenderingConfig>;
+extern template struct BaseByteWritable<DynamicSpeakerOptimizationSpeakerInterval>;
+
 namespace {
 
 void CheckMixMatrix(const MixMatrix& matrix, OutputMode mode, std::optional<std::int32_t> channelCount) {

@@ -6,6 +6,18 @@ namespace Orvex::SpatialSound {
 
 using namespace FALO::QUORM;
 
+// The blocks have their layouts in a file of their own.
+extern template struct BaseByteWritable<ChannelGains>;
+extern template struct BaseByteWritable<ChannelMutes>;
+extern template struct BaseByteWritable<FilterConfig>;
+extern template struct BaseByteWritable<AudioOptimizerGains>;
+extern template struct BaseByteWritable<RegulatorThresholds>;
+extern template struct BaseByteWritable<RegulatorIsolatedBands>;
+extern template struct BaseByteWritable<RegulatorStressAmount>;
+extern template struct BaseByteWritable<MbCompressorTuning>;
+extern template struct BaseByteWritable<SlidingBassLevels>;
+extern template struct BaseByteWritable<SlidingBassGainCurves>;
+
 template <>
 struct Layout<RunTimeParams> {
 static constexpr auto FIELDS = std::tuple{
