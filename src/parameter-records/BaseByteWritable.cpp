@@ -1,4 +1,5 @@
 #include "parameter-records/BaseByteWritable.h"
+
 #include "base/Text.h"
 
 namespace Orvex::SpatialSound {

@@ -4,7 +4,9 @@
 #include "base/Json.h"
 #include "parameter-records/BaseByteWritable.h"
 #include "parameter-records/OptionalBinaryWriter.h"
+
 #include <boost/container_hash/hash.hpp>
+
 #include <string>
 #include <vector>
 

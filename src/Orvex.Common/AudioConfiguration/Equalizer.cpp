@@ -1,7 +1,9 @@
 #include "Orvex.Common/AudioConfiguration/Equalizer.h"
+
 #include "Orvex.Common/AudioConfiguration/BandList.h"
 #include "Orvex.Common/AudioConfiguration/EqualizerFrequencyHelper.h"
 #include "base/Json.h"
+
 #include <algorithm>
 
 namespace Orvex::Common::AudioConfiguration {
@@ -44,7 +46,8 @@ constexpr auto Equalizer::_fields() {
     };
 }
 
-Equalizer::Equalizer(std::span<const std::int32_t> juv20Gains, std::span<const std::int32_t> user10Gains, double customGainRange) {
+Equalizer::Equalizer(std::span<const std::int32_t> juv20Gains, std::span<const std::int32_t> user10Gains,
+                     double customGainRange) {
     SetCustomGainRange(customGainRange);
     const bool hasProcessingGains = TakeIfComplete(juv20Gains, _juv20Gains);
     const bool hasUserGains = TakeIfComplete(user10Gains, _user10Gains);

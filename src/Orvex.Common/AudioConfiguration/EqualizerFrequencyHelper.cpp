@@ -1,7 +1,9 @@
 #include "Orvex.Common/AudioConfiguration/EqualizerFrequencyHelper.h"
+
 #include "Orvex.Common/AudioConfiguration/Equalizer.h"
 #include "base/Exception.h"
 #include "base/Format.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -14,9 +16,7 @@ struct LinearFunction {
     double Slope;
     double Offset;
 
-    double operator()(double x) const {
-        return Slope * x + Offset;
-    }
+    double operator()(double x) const { return Slope * x + Offset; }
 };
 
 LinearFunction GetLinearFunction(double x1, double y1, double x2, double y2) {
@@ -46,11 +46,13 @@ std::array<std::int32_t, Count> MapFrequency(std::span<const std::int32_t> baseX
 
 } // namespace
 
-Equalizer::Juv20Values EqualizerFrequencyHelper::Map10BandsTo20(const Equalizer::User10Values& sourceGains, double customGainRange) {
+Equalizer::Juv20Values EqualizerFrequencyHelper::Map10BandsTo20(const Equalizer::User10Values& sourceGains,
+                                                                double customGainRange) {
     return MapFrequency(Equalizer::User10Bands, sourceGains, Equalizer::Juv20Bands, customGainRange);
 }
 
-Equalizer::User10Values EqualizerFrequencyHelper::Map20BandsTo10(const Equalizer::Juv20Values& sourceGains, double customGainRange) {
+Equalizer::User10Values EqualizerFrequencyHelper::Map20BandsTo10(const Equalizer::Juv20Values& sourceGains,
+                                                                 double customGainRange) {
     return MapFrequency(Equalizer::Juv20Bands, sourceGains, Equalizer::User10Bands, customGainRange);
 }
 

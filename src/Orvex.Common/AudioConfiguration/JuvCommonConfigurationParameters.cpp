@@ -1,4 +1,5 @@
 #include "Orvex.Common/AudioConfiguration/JuvCommonConfigurationParameters.h"
+
 #include "Orvex.Common/AudioConfiguration/BandList.h"
 #include "base/Exception.h"
 #include "base/Format.h"

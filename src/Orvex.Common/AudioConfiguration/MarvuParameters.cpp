@@ -1,4 +1,5 @@
 #include "Orvex.Common/AudioConfiguration/MarvuParameters.h"
+
 #include "base/Bytes.h"
 
 namespace Orvex::Common::AudioConfiguration {

@@ -1,8 +1,10 @@
 #include "Orvex.Common/AudioConfiguration/PresetTable.h"
+
 #include "Orvex.Common/AudioConfiguration/JuvCommonConfigurationParameters.h"
 #include "Orvex.Common/AudioConfiguration/ProfileTypeHelper.h"
 #include "base/Exception.h"
 #include "base/Format.h"
+
 #include <algorithm>
 
 namespace Orvex::Common::AudioConfiguration::PresetTable {
@@ -10,7 +12,8 @@ namespace {
 
 using Params = FALO::RunTimeParams;
 
-constexpr std::array<ProfileType, COLUMN_COUNT> COLUMNS{ProfileType::Dynamic, ProfileType::Movie, ProfileType::Music, ProfileType::Game, ProfileType::Voice, ProfileType::Custom1};
+constexpr std::array<ProfileType, COLUMN_COUNT> COLUMNS{ProfileType::Dynamic, ProfileType::Movie, ProfileType::Music,
+                                                        ProfileType::Game,    ProfileType::Voice, ProfileType::Custom1};
 
 // clang-format off
 constexpr auto COMMON_ROWS = std::tuple{
@@ -55,7 +58,8 @@ constexpr auto COMMON_ROWS = std::tuple{
 } // namespace
 
 std::size_t ColumnOf(ProfileType profile) {
-    const auto column = std::ranges::find(COLUMNS, ProfileTypeHelper::IsCustom(profile) ? ProfileType::Custom1 : profile);
+    const auto column =
+        std::ranges::find(COLUMNS, ProfileTypeHelper::IsCustom(profile) ? ProfileType::Custom1 : profile);
     if (column == COLUMNS.end()) {
         throw KeyNotFoundException(Format("There is no preset for the profile '{}'", profile));
     }

@@ -3,6 +3,7 @@
 #include "Orvex.Common/AudioConfiguration/ProfileType.h"
 #include "parameter-records/FALO/InitTimeParams.h"
 #include "parameter-records/FALO/RunTimeParams.h"
+
 #include <array>
 #include <optional>
 #include <tuple>

@@ -1,4 +1,5 @@
 #include "Orvex.Common/AudioConfiguration/ProfileParameters.h"
+
 #include "base/Json.h"
 
 namespace Orvex::Common::AudioConfiguration {

@@ -1,6 +1,7 @@
 #include "Orvex.Common/AudioConfiguration/ProfileParametersFactory.h"
-#include "Orvex.Common/QexUtilities/IQexGateway.h"
+
 #include "Orvex.Common/QexUtilities/IQexAudioRpcGateway.h"
+#include "Orvex.Common/QexUtilities/IQexGateway.h"
 
 namespace Orvex::Common::AudioConfiguration {
 
@@ -19,7 +20,9 @@ ProfileParameters ProfileParametersFactory::DefaultProfileParams() const {
     return DefaultProfileParams(type, subProfile);
 }
 
-ProfileParameters ProfileParametersFactory::DefaultProfileParams(ProfileType profileType, std::optional<GamingSubProfileType> gamingSubProfile) const {
+ProfileParameters
+ProfileParametersFactory::DefaultProfileParams(ProfileType profileType,
+                                               std::optional<GamingSubProfileType> gamingSubProfile) const {
     ProfileParameters profile(profileType);
     if (profile.IsCustom()) {
         profile.IsSurroundVirtualizerEnabled = true;
@@ -36,7 +39,8 @@ ProfileParameters ProfileParametersFactory::DefaultProfileParams(ProfileType pro
     return profile;
 }
 
-void ProfileParametersFactory::_setGameDefaults(ProfileParameters& profile, std::optional<GamingSubProfileType> gamingSubProfile) const {
+void ProfileParametersFactory::_setGameDefaults(ProfileParameters& profile,
+                                                std::optional<GamingSubProfileType> gamingSubProfile) const {
     profile.GamingSubProfile = gamingSubProfile ? gamingSubProfile : _defaultGamingSubProfile();
     profile.IntelligentEqualizerType = IntelligentEqualizerType::Off;
     profile.IsVolumeLevelerEnabled = false;

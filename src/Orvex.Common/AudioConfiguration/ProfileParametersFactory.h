@@ -19,7 +19,9 @@ public:
 
     std::pair<ProfileType, std::optional<GamingSubProfileType>> GetDefaultProfile() const override;
     ProfileParameters DefaultProfileParams() const override;
-    ProfileParameters DefaultProfileParams(ProfileType profileType, std::optional<GamingSubProfileType> gamingSubProfile = std::nullopt) const override;
+    ProfileParameters
+    DefaultProfileParams(ProfileType profileType,
+                         std::optional<GamingSubProfileType> gamingSubProfile = std::nullopt) const override;
 
 private:
     bool _isGaming() const;

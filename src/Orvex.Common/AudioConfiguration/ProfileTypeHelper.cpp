@@ -1,4 +1,5 @@
 #include "Orvex.Common/AudioConfiguration/ProfileTypeHelper.h"
+
 #include <algorithm>
 #include <array>
 

@@ -1,4 +1,5 @@
 #include "Orvex.Common/AudioConfiguration/TumiConfigurationParameters.h"
+
 #include "Orvex.Common/AudioConfiguration/MixMatrices.h"
 #include "Orvex.Common/AudioConfiguration/PresetTable.h"
 #include "Orvex.Common/Logger/Log.h"

@@ -3,6 +3,7 @@
 #include "Orvex.Common/VolaroForMonitors/ValueForms.h"
 #include "Orvex.Common/VolaroForMonitors/XmlReader.h"
 #include "base/Format.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -53,7 +54,8 @@ inline void RequireElement(const XmlReader& reader, std::string_view name) {
     }
 }
 
-inline void RequireAnyElement(const XmlReader& reader, const char* complaint = "XML reader must be at an Element node") {
+inline void RequireAnyElement(const XmlReader& reader,
+                              const char* complaint = "XML reader must be at an Element node") {
     if (!reader.IsElement()) {
         throw ArgumentException(complaint);
     }

@@ -1,4 +1,5 @@
 #include "Orvex.Common/VolaroForMonitors/TuningFileParser.h"
+
 #include "Orvex.Common/AudioConfiguration/JuvCommonConfigurationParameters.h"
 #include "Orvex.Common/VolaroForMonitors/ElementTable.h"
 #include "Orvex.Common/VolaroForMonitors/FileUtility.h"
@@ -14,7 +15,8 @@ using AudioConfiguration::ProfileType;
 using Curves = AudioConfiguration::JuvCommonConfigurationParameters;
 using Bands = std::array<std::int32_t, TuningFileParser::BandCount>;
 
-constexpr Bands FREQUENCIES_AT_44100{43, 129, 215, 301, 431, 603, 775, 947, 1206, 1550, 2067, 2756, 3618, 4651, 5685, 7063, 8958, 11025, 13781, 18777};
+constexpr Bands FREQUENCIES_AT_44100{43,   129,  215,  301,  431,  603,  775,  947,   1206,  1550,
+                                     2067, 2756, 3618, 4651, 5685, 7063, 8958, 11025, 13781, 18777};
 
 constexpr std::pair<std::string_view, EndpointType> ENDPOINT_TYPES[]{
     {"internal_speaker", EndpointType::InternalSpeaker},
@@ -68,13 +70,12 @@ Bands ParseConstantArray(std::string_view name, Attribute text) {
 } // namespace
 
 TuningFileParser::TuningFileParser()
-    : _fileUtility(std::make_shared<FileUtility>()), _xmlReaderFactory(std::make_shared<XmlReaderFactory>()),
+    : _fileUtility(std::make_shared<FileUtility>()),
+      _xmlReaderFactory(std::make_shared<XmlReaderFactory>()),
       _centerFrequencies{{44100, FREQUENCIES_AT_44100}, {48000, AudioConfiguration::Equalizer::Juv20Bands}},
       _constant{
-          {"ieq_detailed", Curves::DETAILED_GAINS},
-          {"ieq_balanced", Curves::BALANCED_GAINS},
-          {"ieq_warm", Curves::WARM_GAINS},
-          {"array_20_n192", AllBandsAt(-192)},
+          {"ieq_detailed", Curves::DETAILED_GAINS}, {"ieq_balanced", Curves::BALANCED_GAINS},
+          {"ieq_warm", Curves::WARM_GAINS},         {"array_20_n192", AllBandsAt(-192)},
           {"array_20_zero", AllBandsAt(0)},
       } {}
 
@@ -164,7 +165,8 @@ TuningFileParser::Integers TuningFileParser::_readArrayElement(const XmlReader& 
     }
     const auto preset = _constant.find(reader.GetAttribute("preset").value_or(""));
     if (preset == _constant.end()) {
-        throw InvalidDataException(Format("No 'value' nor 'preset' attributes in <{}> or preset name is not valid", reader.Name()));
+        throw InvalidDataException(
+            Format("No 'value' nor 'preset' attributes in <{}> or preset name is not valid", reader.Name()));
     }
     return {preset->second.begin(), preset->second.end()};
 }

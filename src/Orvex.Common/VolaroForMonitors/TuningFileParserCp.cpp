@@ -189,7 +189,8 @@ FALO::RegulatorTuning TuningFileParser::_readRegulatorTuning(XmlReader& reader) 
     return tuning;
 }
 
-std::vector<FALO::BandConfiguration> TuningFileParser::_readBands(const XmlReader& reader, std::string_view name) const {
+std::vector<FALO::BandConfiguration> TuningFileParser::_readBands(const XmlReader& reader,
+                                                                  std::string_view name) const {
     RequireElement(reader, name);
     const auto gains = _readArrayElement(reader);
     if (gains.size() != BandCount) {

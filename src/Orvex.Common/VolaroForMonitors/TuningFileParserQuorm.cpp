@@ -31,7 +31,8 @@ constexpr ValueElement<RunTimeParams> RUN_TIME_ELEMENTS[]{
     {"noise-gate-threshold", Into<&RunTimeParams::NoiseGateThreshold>},
     {"sliding-bass-max-level", IntoBlock<&RunTimeParams::SlidingBassMaxLevels, &SlidingBassLevels::BassLevels>},
     {"sliding-bass-min-level", IntoBlock<&RunTimeParams::SlidingBassMinLevels, &SlidingBassLevels::BassLevels>},
-    {"regulator-stress-amount", IntoBlock<&RunTimeParams::RegulatorStressAmount, &RegulatorStressAmount::StressAmounts>},
+    {"regulator-stress-amount",
+     IntoBlock<&RunTimeParams::RegulatorStressAmount, &RegulatorStressAmount::StressAmounts>},
 };
 
 constexpr ValueElement<InitTimeParams> INIT_TIME_ELEMENTS[]{
@@ -120,7 +121,8 @@ RegulatorThresholds TuningFileParser::_readQuormRegulatorTuning(XmlReader& reade
         } else if (name == "threshold_low") {
             thresholds.LowThresholds = _readChannelConfigurationConcatenated(reader);
         } else if (name == "isolated_band") {
-            runTimeParams.RegulatorIsolatedBands.emplace().IsolatedBands = _readChannelConfigurationConcatenated(reader);
+            runTimeParams.RegulatorIsolatedBands.emplace().IsolatedBands =
+                _readChannelConfigurationConcatenated(reader);
         }
     }
     if (thresholds.HighThresholds.size() != thresholds.LowThresholds.size()) {

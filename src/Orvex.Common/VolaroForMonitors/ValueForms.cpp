@@ -1,7 +1,9 @@
 #include "Orvex.Common/VolaroForMonitors/ValueForms.h"
+
 #include "base/Exception.h"
 #include "base/Format.h"
 #include "base/Text.h"
+
 #include <algorithm>
 
 namespace Orvex::Common::VolaroForMonitors::ValueForms {
@@ -24,7 +26,8 @@ std::int32_t ParseInt(Attribute text) {
     if (IsBlank(text)) {
         FailAsMissing("Cannot parse `null` or empty string into `int`");
     }
-    throw InvalidDataException(Format("Failed to parse int '{}'", text), std::make_exception_ptr(FormatException("The text is not a 32-bit integer")));
+    throw InvalidDataException(Format("Failed to parse int '{}'", text),
+                               std::make_exception_ptr(FormatException("The text is not a 32-bit integer")));
 }
 
 bool ParseBool(Attribute text) {

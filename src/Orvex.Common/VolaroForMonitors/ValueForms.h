@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Enum.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>

@@ -1,6 +1,9 @@
 #include "Orvex.Common/VolaroForMonitors/XmlReader.h"
+
 #include "base/Format.h"
+
 #include <expat.h>
+
 #include <exception>
 #include <memory>
 #include <span>
@@ -62,7 +65,8 @@ private:
     }
 
     // Before its first declaration is read, so that no entity is ever defined.
-    void _refuseDoctype(const XML_Char* /*name*/, const XML_Char* /*systemId*/, const XML_Char* /*publicId*/, int /*hasInternalSubset*/) {
+    void _refuseDoctype(const XML_Char* /*name*/, const XML_Char* /*systemId*/, const XML_Char* /*publicId*/,
+                        int /*hasInternalSubset*/) {
         std::rethrow_exception(_faultHere("a document type declaration is not allowed"));
     }
 
@@ -73,7 +77,9 @@ private:
     }
 
     std::exception_ptr _faultHere(std::string_view problem) const {
-        return std::make_exception_ptr(XmlException(Format("{}. Line {}, position {}.", problem, XML_GetCurrentLineNumber(_parser.get()), XML_GetCurrentColumnNumber(_parser.get()) + 1)));
+        return std::make_exception_ptr(
+            XmlException(Format("{}. Line {}, position {}.", problem, XML_GetCurrentLineNumber(_parser.get()),
+                                XML_GetCurrentColumnNumber(_parser.get()) + 1)));
     }
 
     XmlReader& _reader;

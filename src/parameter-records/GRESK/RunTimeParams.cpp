@@ -8,10 +8,10 @@ using namespace GRESK;
 
 template <>
 struct Layout<RunTimeParams> {
-static constexpr auto FIELDS = std::tuple{
-Field{"active_channels", &RunTimeParams::ActiveChannels},
-Field{"enable_upmixer", &RunTimeParams::EnableUpmixer},
-};
+    static constexpr auto FIELDS = std::tuple{
+        Field{"active_channels", &RunTimeParams::ActiveChannels},
+        Field{"enable_upmixer", &RunTimeParams::EnableUpmixer},
+    };
 };
 template struct BaseByteWritable<RunTimeParams>;
 

@@ -8,10 +8,10 @@ using namespace FALO::NALBE;
 
 template <>
 struct Layout<RunTimeParams> {
-static constexpr auto FIELDS = std::tuple{
-Field{"nalbe_status", &RunTimeParams::NalbeStatus},
-Field{"nalbe_tuning_preset", &RunTimeParams::NalbeTuningPreset},
-};
+    static constexpr auto FIELDS = std::tuple{
+        Field{"nalbe_status", &RunTimeParams::NalbeStatus},
+        Field{"nalbe_tuning_preset", &RunTimeParams::NalbeTuningPreset},
+    };
 };
 template struct BaseByteWritable<RunTimeParams>;
 

@@ -8,7 +8,7 @@ using namespace FALO::VolaroProfile;
 
 template <>
 struct Layout<RunTimeParams> {
-static constexpr auto FIELDS = std::tuple{Field{"volaro_profile", &RunTimeParams::VolaroProfile}};
+    static constexpr auto FIELDS = std::tuple{Field{"volaro_profile", &RunTimeParams::VolaroProfile}};
 };
 template struct BaseByteWritable<RunTimeParams>;
 
