@@ -15,7 +15,6 @@ class SystemInfoHelper : public ISystemInfoHelper {
 public:
     /// Fails when the platform lists no language or gives no hardware token.
     explicit SystemInfoHelper(std::shared_ptr<IBasicSystemInfoAggregator> systemInfoAggregator);
-    ~SystemInfoHelper() override;
 
     static Platform::PackageVersion CurrentPackageVersion();
     static std::string CurrentPackageVersionFormatted() { return GetVersionFormatted(CurrentPackageVersion()); }
@@ -98,7 +97,6 @@ private:
     std::string _deviceName = "Unknown";
     std::optional<std::string> _systemSku;
     std::shared_ptr<NetworkWatch> _networkWatch;
-    EventToken _networkSubscription{};
 
     // Guards the fields below.
     mutable std::mutex _mutex;

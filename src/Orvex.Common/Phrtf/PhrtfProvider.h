@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Orvex.Common/Phrtf/IPhrtfProvider.h"
+#include "base/CallSite.h"
 
 #include <atomic>
 #include <utility>
@@ -19,6 +20,8 @@ class IOemDeviceInfoHelper;
 }
 
 namespace Orvex::Common::Phrtf {
+
+class ToastWait;
 
 /// The files are in PhrtfProvider.cpp; the headset and its toast in PhrtfProvider.Headset.cpp.
 class PhrtfProvider final : public IPhrtfProvider {
@@ -49,8 +52,8 @@ public:
     DisconnectOemHeadset(std::string_view endpointId, const OemPeripheralDevices::OemDeviceModel& deviceModel) override;
 
 private:
-    class ToastWait;
-
+    /// Absent when there is a file that cannot be reached just now.
+    std::optional<PhrtfConfiguration> _readConfiguration(CallSite site);
     static bool _tryRemoveSettingsFile(const std::string& fileName);
     bool _tryRemoveConfigFile(bool triggerByUser = false);
 

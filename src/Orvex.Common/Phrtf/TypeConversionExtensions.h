@@ -1,11 +1,7 @@
 #pragma once
 
 #include "Orvex.Common/Phrtf/PhrtfSettings.h"
-
-namespace Orvex::SpatialSound::FALO {
-struct HeadphoneTuningV2;
-struct VirtualizerParameters;
-} // namespace Orvex::SpatialSound::FALO
+#include "parameter-records/FALO/HeadphoneTuning.h"
 
 // The headphone renderer's records take the coefficients and their version, and neither metadata nor room model.
 namespace Orvex::Common::Phrtf::TypeConversionExtensions {

@@ -12,6 +12,7 @@ namespace {
 constexpr auto FIELDS = std::tuple{
     Field{"system", &MachineDescription::System},
     Field{"packages", &MachineDescription::Packages},
+    Field{"store", &MachineDescription::Store},
     Field{"qex", &MachineDescription::Qex},
     Field{"endpoints", &MachineDescription::Endpoints},
     Field{"defaultEndpoint", &MachineDescription::DefaultEndpointId},

@@ -3,6 +3,7 @@
 #include "base/Exception.h"
 #include "host/Machine/DeviceDescriptions.h"
 #include "host/Machine/QexDescription.h"
+#include "host/Machine/StoreDescription.h"
 #include "host/Machine/SystemDescription.h"
 
 #include <optional>
@@ -20,6 +21,7 @@ struct MachineDescription {
     SystemDescription System;
     /// The installed package families besides the running one.
     std::vector<std::string> Packages;
+    StoreDescription Store;
     std::optional<QexDescription> Qex;
     std::vector<EndpointDescription> Endpoints;
     std::optional<std::string> DefaultEndpointId;

@@ -3,6 +3,7 @@
 #include "base/Field.h"
 #include "host/Machine/ValueForms.h"
 
+#include <optional>
 #include <string>
 
 namespace Orvex::Host {
@@ -17,6 +18,11 @@ struct SystemDescription {
     bool Online = true;
     /// Whether the capability-exchange contract is present.
     bool Zorp = true;
+    std::string Name = "EXAMPLE-PC";
+    std::string Sku;
+    bool DarkTheme = false;
+    /// What the console's component answers; by default 1 on a console and -1 elsewhere.
+    std::optional<std::int32_t> ConsoleModel;
 
     static constexpr auto FIELDS = std::tuple{
         Field{"family", &SystemDescription::Family},
@@ -27,6 +33,10 @@ struct SystemDescription {
         Field{"language", &SystemDescription::Language},
         Field{"online", &SystemDescription::Online},
         Field{"zorp", &SystemDescription::Zorp},
+        Field{"name", &SystemDescription::Name},
+        Field{"sku", &SystemDescription::Sku},
+        Field{"darkTheme", &SystemDescription::DarkTheme},
+        Field{"consoleModel", &SystemDescription::ConsoleModel},
     };
 };
 

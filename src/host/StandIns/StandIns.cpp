@@ -3,6 +3,9 @@
 #include "host/StandIns/Diagnostics.h"
 #include "host/StandIns/Package.h"
 #include "host/StandIns/Semaphores.h"
+#include "host/StandIns/Store.h"
+#include "host/StandIns/SystemInformation.h"
+#include "host/StandIns/Toasts.h"
 
 namespace Orvex::Host {
 
@@ -18,6 +21,10 @@ Platform::Services CreateStandIns(const HostContext& context) {
     services.Package = CreatePackage(context);
     services.ApplicationData = CreateApplicationData(context);
     services.Resources = CreateResources(context);
+    services.Toasts = CreateToasts(context);
+    services.Store = CreateStore(context);
+    services.System = CreateSystemInformation(context);
+    services.Network = CreateNetworkInformation(context);
 
     return services;
 }
