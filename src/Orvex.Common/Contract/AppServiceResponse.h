@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Orvex.Common/Constants/Definitions.h"
 #include "Orvex.Common/Contract/IAppServiceResponseWrapper.h"
 #include "Orvex.Common/Contract/IHumanReadableResponse.h"
 
@@ -15,7 +16,7 @@ struct StatusFamily {
     std::string_view Failure;
 };
 
-inline constexpr StatusFamily UPPER_CASE_STATUS{"OK", "ERROR"};
+inline constexpr StatusFamily UPPER_CASE_STATUS{Definitions::RESPONSE_STATUS_OK, Definitions::RESPONSE_STATUS_ERROR};
 inline constexpr StatusFamily MIXED_CASE_STATUS{"Ok", "Error"};
 
 struct ResponseOutcome {

@@ -7,8 +7,6 @@ namespace {
 
 using Platform::ValueSet;
 
-constexpr std::string_view PONG = "Pong";
-
 std::string EntryLines(const ValueSet& entries) {
     std::string lines;
     for (const auto& [key, value] : entries) {
@@ -25,11 +23,12 @@ ValueSet PingCommand::Payload() const {
 
 bool PingResponse::IsValid(const ValueSet& propertySet) {
     return propertySet.TryGet<std::string>(Keys::STATUS) == UPPER_CASE_STATUS.Success &&
-           propertySet.TryGet<std::string>(Keys::RESULT) == PONG;
+           propertySet.TryGet<std::string>(Keys::RESULT) == Definitions::RESULT_PONG;
 }
 
 ValueSet PingResponse::Payload() const {
-    return {{Keys::STATUS, std::string(UPPER_CASE_STATUS.Success)}, {Keys::RESULT, std::string(PONG)}};
+    return {{Keys::STATUS, std::string(UPPER_CASE_STATUS.Success)},
+            {Keys::RESULT, std::string(Definitions::RESULT_PONG)}};
 }
 
 std::string PingResponse::ResponseDetails() const {
