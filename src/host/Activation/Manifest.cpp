@@ -17,6 +17,7 @@ constexpr auto APP_SERVICE_FIELDS = std::tuple{
 constexpr auto BACKGROUND_TASK_FIELDS = std::tuple{
     Field{"entryPoint", &Manifest::BackgroundTask::EntryPoint, Presence::Required},
     Field{"trigger", &Manifest::BackgroundTask::Trigger, Presence::Required},
+    Field{"needsInternet", &Manifest::BackgroundTask::NeedsInternet},
 };
 
 template <class Record, const auto& Fields>

@@ -21,6 +21,7 @@ struct Manifest {
         std::string EntryPoint;
         /// A trigger's class name, or for a system trigger its type.
         std::string Trigger;
+        bool NeedsInternet = false;
     };
 
     std::vector<std::string> ActivatableClasses;

@@ -1,5 +1,7 @@
 #include "host/StandIns/StandIns.h"
 
+#include "host/StandIns/AppServices.h"
+#include "host/StandIns/BackgroundTasks.h"
 #include "host/StandIns/Diagnostics.h"
 #include "host/StandIns/Package.h"
 #include "host/StandIns/Semaphores.h"
@@ -25,6 +27,8 @@ Platform::Services CreateStandIns(const HostContext& context) {
     services.Store = CreateStore(context);
     services.System = CreateSystemInformation(context);
     services.Network = CreateNetworkInformation(context);
+    services.AppServices = CreateAppServices(context);
+    services.BackgroundTasks = std::make_shared<BackgroundTasks>(context);
 
     return services;
 }

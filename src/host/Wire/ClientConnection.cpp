@@ -16,17 +16,14 @@ using Clock = std::chrono::steady_clock;
 
 } // namespace
 
-ClientConnection::ClientConnection(FileDescriptor socket, std::chrono::seconds patience)
-    : _socket(std::move(socket)), _patience(patience) {}
-
-AppServiceConnectionStatus ClientConnection::Open(const Wire::Open& open) {
-    const auto deadline = Clock::now() + _patience;
+AppServiceConnectionStatus ClientConnection::Open(const Wire::Open& open, std::chrono::seconds patience) {
+    const auto deadline = Clock::now() + patience;
     const auto line = _write(Wire::OpenLine(open), deadline) ? _readLine(deadline) : std::nullopt;
     return line ? Wire::ReadOpenAnswer(*line) : AppServiceConnectionStatus::AppUnavailable;
 }
 
-AppServiceResponse ClientConnection::Send(const Platform::ValueSet& message) {
-    const auto deadline = Clock::now() + _patience;
+AppServiceResponse ClientConnection::Send(const Platform::ValueSet& message, std::chrono::seconds patience) {
+    const auto deadline = Clock::now() + patience;
     std::unique_lock lock(_mutex);
     const auto id = std::to_string(++_lastId);
     const auto line = Wire::RequestLine(id, message);
@@ -43,6 +40,11 @@ AppServiceResponse ClientConnection::Send(const Platform::ValueSet& message) {
         _readForAll(lock, deadline);
     }
     return std::move(_awaited.extract(id).mapped()).value_or(AppServiceResponse{AppServiceResponseStatus::Failure});
+}
+
+void ClientConnection::Close(std::chrono::seconds patience) {
+    ::shutdown(_socket.Get(), SHUT_WR);
+    _readLine(Clock::now() + patience);
 }
 
 bool ClientConnection::_write(std::string_view line, Deadline deadline) {

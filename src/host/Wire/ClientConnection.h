@@ -14,14 +14,16 @@ namespace Orvex::Host {
 /// The calling end of a connection. It has no thread of its own: one of the senders that wait reads for all of them.
 class ClientConnection {
 public:
-    /// `patience` is how long the peer may take over the opening and over each message.
-    ClientConnection(FileDescriptor socket, std::chrono::seconds patience);
+    explicit ClientConnection(FileDescriptor socket) : _socket(std::move(socket)) {}
 
     /// Called once, before anything is sent. A peer that hangs up or stays silent is `AppUnavailable`.
-    Platform::AppServiceConnectionStatus Open(const Wire::Open& open);
+    Platform::AppServiceConnectionStatus Open(const Wire::Open& open, std::chrono::seconds patience);
 
     /// Any thread may send. A peer that is gone, silent or makes no sense gives `Failure`.
-    Platform::AppServiceResponse Send(const Platform::ValueSet& message);
+    Platform::AppServiceResponse Send(const Platform::ValueSet& message, std::chrono::seconds patience);
+
+    /// Sends no more, and waits until the peer has ended its activation. Nobody may be sending.
+    void Close(std::chrono::seconds patience);
 
 private:
     bool _write(std::string_view line, Deadline deadline);
@@ -29,7 +31,6 @@ private:
     void _readForAll(std::unique_lock<std::mutex>& lock, Deadline deadline);
 
     const FileDescriptor _socket;
-    const std::chrono::seconds _patience;
     std::mutex _writing;
     LineBuffer _lines; // Belongs to the thread that is reading.
 

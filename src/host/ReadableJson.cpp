@@ -1,0 +1,28 @@
+#include "host/ReadableJson.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace Orvex::Host {
+
+std::string ReadableJson(const JsonValue& value, const std::string& margin) {
+    if (!value.is_structured() || value.empty()) {
+        return JsonText(value);
+    }
+    const bool isOneLine = value.is_array() && std::none_of(value.begin(), value.end(), [](const JsonValue& item) {
+        return item.is_structured();
+    });
+    const auto inner = margin + "  ";
+    std::string text;
+    for (auto item = value.begin(); item != value.end(); ++item) {
+        const bool isFirst = item == value.begin();
+        text += isOneLine ? (isFirst ? "" : ", ") : (isFirst ? "\n" : ",\n") + inner;
+        text += value.is_object() ? JsonText(item.key()) + ": " : "";
+        text += ReadableJson(*item, inner);
+    }
+    text += isOneLine ? "" : "\n" + margin;
+    return value.is_array() ? "[" + text + "]" : "{" + text + "}";
+}
+
+} // namespace Orvex::Host
