@@ -10,9 +10,8 @@ std::string ReadableJson(const JsonValue& value, const std::string& margin) {
     if (!value.is_structured() || value.empty()) {
         return JsonText(value);
     }
-    const bool isOneLine = value.is_array() && std::none_of(value.begin(), value.end(), [](const JsonValue& item) {
-        return item.is_structured();
-    });
+    const bool isOneLine = value.is_array() && std::none_of(value.begin(), value.end(),
+                                                            [](const JsonValue& item) { return item.is_structured(); });
     const auto inner = margin + "  ";
     std::string text;
     for (auto item = value.begin(); item != value.end(); ++item) {

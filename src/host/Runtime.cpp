@@ -12,7 +12,8 @@ Runtime& Runtime::Start(const HostContext& context, const Platform::IActivationF
 }
 
 Runtime::Runtime(const HostContext& context, const Platform::IActivationFactory& module, Manifest manifest)
-    : _context(context), _activator(module, std::move(manifest), context.PackageFamilyName),
+    : _context(context),
+      _activator(module, std::move(manifest), context.PackageFamilyName),
       _triggers(context, _activator, std::dynamic_pointer_cast<BackgroundTasks>(Platform::Current().BackgroundTasks)) {}
 
 void Runtime::ChangeMachine(MachineDescription description) {

@@ -10,7 +10,8 @@
 namespace Orvex::Testing {
 
 /// Starts an app service. The session's `Send` makes a request and waits for it; `Cancel`, or its end, cancels.
-inline std::unique_ptr<Host::AppServiceSession> OpenAppService(std::shared_ptr<Interface> service, std::string caller = {}) {
+inline std::unique_ptr<Host::AppServiceSession> OpenAppService(std::shared_ptr<Interface> service,
+                                                               std::string caller = {}) {
     return std::make_unique<Host::AppServiceSession>(std::dynamic_pointer_cast<Platform::IBackgroundTask>(service),
                                                      "AppService", std::move(caller));
 }
@@ -18,8 +19,8 @@ inline std::unique_ptr<Host::AppServiceSession> OpenAppService(std::shared_ptr<I
 /// Runs a background task, and answers whether it had ended when `Run` returned.
 inline bool RunTask(std::shared_ptr<Interface> task, std::string name = "Task",
                     std::shared_ptr<Platform::ITriggerDetails> details = nullptr) {
-    const auto instance = std::make_shared<Host::TaskInstance>(std::dynamic_pointer_cast<Platform::IBackgroundTask>(task),
-                                                               std::move(name), std::move(details));
+    const auto instance = std::make_shared<Host::TaskInstance>(
+        std::dynamic_pointer_cast<Platform::IBackgroundTask>(task), std::move(name), std::move(details));
     instance->Run();
     return instance->HasEnded();
 }

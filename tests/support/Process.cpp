@@ -53,8 +53,8 @@ Process::Process(const std::filesystem::path& program, std::vector<std::string> 
     ::posix_spawn_file_actions_init(&actions);
     ::posix_spawn_file_actions_adddup2(&actions, _output.Get(), STDOUT_FILENO);
     ::posix_spawn_file_actions_adddup2(&actions, _errors.Get(), STDERR_FILENO);
-    const int error =
-        ::posix_spawn(&_id, program.c_str(), &actions, nullptr, Pointers(arguments).data(), Pointers(environment).data());
+    const int error = ::posix_spawn(&_id, program.c_str(), &actions, nullptr, Pointers(arguments).data(),
+                                    Pointers(environment).data());
     ::posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         ThrowFileError(error, "start", program);

@@ -39,7 +39,8 @@ Process& ProgramFixture::Serve(std::string_view family) {
 
 WireClient ProgramFixture::Connect(std::string_view family, std::string_view caller) const {
     WireClient client(SocketPath(family));
-    if (const auto status = client.Open(family == RETAIL_FAMILY ? RETAIL_SERVICE : OEM_SERVICE, caller); status != "Success") {
+    if (const auto status = client.Open(family == RETAIL_FAMILY ? RETAIL_SERVICE : OEM_SERVICE, caller);
+        status != "Success") {
         throw InvalidOperationException("The app service did not open: " + status);
     }
     return client;

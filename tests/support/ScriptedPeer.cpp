@@ -36,7 +36,9 @@ ScriptedPeer::Script ScriptedPeer::Silent() {
 }
 
 ScriptedPeer::ScriptedPeer(std::filesystem::path socketPath, Script script)
-    : _socketPath(std::move(socketPath)), _script(std::move(script)), _listener(Host::ListenOn(_socketPath)),
+    : _socketPath(std::move(socketPath)),
+      _script(std::move(script)),
+      _listener(Host::ListenOn(_socketPath)),
       _accepting([this] { _accept(); }) {}
 
 ScriptedPeer::~ScriptedPeer() {

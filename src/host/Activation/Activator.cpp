@@ -52,7 +52,8 @@ void Activator::CancelTasks(Platform::BackgroundTaskCancellationReason reason, s
 std::shared_ptr<Platform::IBackgroundTask> Activator::_create(std::string_view entryPoint) const {
     const auto& declared = _manifest.ActivatableClasses;
     const bool isDeclared = std::ranges::find(declared, entryPoint) != declared.end();
-    auto task = std::dynamic_pointer_cast<Platform::IBackgroundTask>(isDeclared ? _factory.ActivateInstance(entryPoint) : nullptr);
+    auto task = std::dynamic_pointer_cast<Platform::IBackgroundTask>(isDeclared ? _factory.ActivateInstance(entryPoint)
+                                                                                : nullptr);
     if (!task) {
         throw InvalidOperationException(Format("The package has no background task '{}'", entryPoint));
     }

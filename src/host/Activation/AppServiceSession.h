@@ -34,7 +34,8 @@ public:
     Platform::AppServiceResponse Send(Platform::ValueSet message) const;
 
     /// Runs the task's handlers on this thread. By default for the reason that the client has closed its connection.
-    void Cancel(Platform::BackgroundTaskCancellationReason reason = Platform::BackgroundTaskCancellationReason::Abort) const {
+    void Cancel(
+        Platform::BackgroundTaskCancellationReason reason = Platform::BackgroundTaskCancellationReason::Abort) const {
         _instance->Cancel(reason);
     }
 

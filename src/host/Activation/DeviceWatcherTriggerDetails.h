@@ -9,7 +9,8 @@ namespace Orvex::Host {
 
 class DeviceWatcherTriggerDetails final : public Platform::IDeviceWatcherTriggerDetails {
 public:
-    explicit DeviceWatcherTriggerDetails(std::vector<Platform::DeviceWatcherEvent> events) : _events(std::move(events)) {}
+    explicit DeviceWatcherTriggerDetails(std::vector<Platform::DeviceWatcherEvent> events)
+        : _events(std::move(events)) {}
 
     const std::vector<Platform::DeviceWatcherEvent>& DeviceWatcherEvents() const override { return _events; }
 

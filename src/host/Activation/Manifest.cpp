@@ -34,7 +34,8 @@ struct ListOf {
 constexpr auto MANIFEST_FIELDS = std::tuple{
     Field{"activatableClasses", &Manifest::ActivatableClasses},
     Field{"appServices", &Manifest::AppServices}.Via<ListOf<Manifest::AppService, APP_SERVICE_FIELDS>>(),
-    Field{"backgroundTasks", &Manifest::BackgroundTasks}.Via<ListOf<Manifest::BackgroundTask, BACKGROUND_TASK_FIELDS>>(),
+    Field{"backgroundTasks", &Manifest::BackgroundTasks}
+        .Via<ListOf<Manifest::BackgroundTask, BACKGROUND_TASK_FIELDS>>(),
 };
 
 struct ManifestFile : Manifest {

@@ -28,7 +28,8 @@ void AppendEvents(std::vector<DeviceWatcherEvent>& events, const MachineDescript
     for (const auto& endpoint : after.Endpoints) {
         const auto* earlier = FindPlugged(before, endpoint.Id);
         if (endpoint.Plugged && (!earlier || *earlier != endpoint)) {
-            events.push_back({earlier ? DeviceWatcherEventKind::Update : DeviceWatcherEventKind::Add, endpoint.Id, endpoint.Name});
+            events.push_back(
+                {earlier ? DeviceWatcherEventKind::Update : DeviceWatcherEventKind::Add, endpoint.Id, endpoint.Name});
         }
     }
 }
@@ -95,7 +96,8 @@ bool Triggers::RaiseTime() {
 std::vector<TaskRegistration> Triggers::_tasksOn(std::string_view trigger) const {
     auto tasks = _registrations->RegistrationsOn(trigger);
     for (const auto& declared : _activator.Declaration().BackgroundTasks) {
-        if (declared.Trigger == trigger && std::ranges::count(tasks, declared.EntryPoint, &TaskRegistration::EntryPoint) == 0) {
+        if (declared.Trigger == trigger &&
+            std::ranges::count(tasks, declared.EntryPoint, &TaskRegistration::EntryPoint) == 0) {
             tasks.push_back({.Name = Format("{}:{}", trigger, declared.EntryPoint),
                              .EntryPoint = declared.EntryPoint,
                              .NeedsInternet = declared.NeedsInternet});
@@ -148,7 +150,8 @@ void Triggers::_runDeviceTasksFor(const std::vector<DeviceWatcherEvent>& events)
         auto wanted = events;
         std::erase_if(wanted, [&](const auto& event) { return std::ranges::count(task.EventKinds, event.Kind) == 0; });
         if (!wanted.empty() && _holdsCondition(task)) {
-            _activator.RunTask(task.EntryPoint, task.Name, std::make_shared<DeviceWatcherTriggerDetails>(std::move(wanted)));
+            _activator.RunTask(task.EntryPoint, task.Name,
+                               std::make_shared<DeviceWatcherTriggerDetails>(std::move(wanted)));
         }
     }
 }

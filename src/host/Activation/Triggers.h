@@ -26,7 +26,8 @@ public:
     void MachineChanged(const MachineDescription& before, const MachineDescription& after);
     void WaitForDeviceTasks() { _deviceWork.WaitUntilIdle(); }
 
-    // Both run, on this thread, the tasks that are registered on the trigger and those that the package declares for it.
+    // Both run, on this thread, the tasks that are registered on the trigger and those that the package declares for
+    // it.
     void RaisePackageUpdated();
     /// False when a task's condition does not hold, so that it did not run.
     bool RaiseTime();

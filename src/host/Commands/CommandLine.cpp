@@ -38,14 +38,18 @@ class CommandLine {
 public:
     CommandLine() {
         _program.require_subcommand(0, 1)->fallthrough();
-        _program.footer("Exit codes: 0 done, 1 the answer is an error, 2 wrong usage or a bad machine.json, 3 no answer.\n\n"
-                        "Example:\n  aurisyn send Ping");
-        _addGlobal("--home", "DIR", _options.Home, "Where everything that changes is kept [$AURISYN_HOME, else $XDG_STATE_HOME/aurisyn]");
-        _addGlobal("--install", "DIR", _options.InstallFolder, "The package's install folder [../package from this program]");
+        _program.footer(
+            "Exit codes: 0 done, 1 the answer is an error, 2 wrong usage or a bad machine.json, 3 no answer.\n\n"
+            "Example:\n  aurisyn send Ping");
+        _addGlobal("--home", "DIR", _options.Home,
+                   "Where everything that changes is kept [$AURISYN_HOME, else $XDG_STATE_HOME/aurisyn]");
+        _addGlobal("--install", "DIR", _options.InstallFolder,
+                   "The package's install folder [../package from this program]");
         _addGlobal("--package", "FAMILY", _options.PackageFamilyName,
                    Format("The identity that the module runs under [{}]", DEFAULT_PACKAGE_FAMILY_NAME));
         _addInit();
-        _addCommand("serve", "Answer on the package's socket, follow machine.json and fire triggers, until SIGINT or SIGTERM",
+        _addCommand("serve",
+                    "Answer on the package's socket, follow machine.json and fire triggers, until SIGINT or SIGTERM",
                     "serve", Serve);
         _addSend();
         _addDevice();
@@ -78,12 +82,15 @@ private:
     using Command = std::function<ExitCode(const Invocation&)>;
 
     void _addGlobal(const std::string& name, const std::string& typeName, auto& value, const std::string& description) {
-        _program.add_option_function<std::string>(name, [&value](const std::string& text) { value = text; }, description)
+        _program
+            .add_option_function<std::string>(
+                name, [&value](const std::string& text) { value = text; }, description)
             ->type_name(typeName)
             ->check(RefuseEmpty);
     }
 
-    CLI::App& _addCommand(const std::string& name, const std::string& description, std::string_view example, Command run) {
+    CLI::App& _addCommand(const std::string& name, const std::string& description, std::string_view example,
+                          Command run) {
         return *_program.add_subcommand(name, description)
                     ->footer(Format("Example:\n  aurisyn {}", example))
                     ->callback([this, run = std::move(run)] { _chosen = run; });
@@ -108,13 +115,15 @@ private:
         send.add_option("--caller", _send.Caller, "The package that calls [the platform itself]")->type_name("FAMILY");
         send.add_flag("--json", _send.Json, "Print the answer in its wire form");
         send.add_option("COMMAND", _send.Command, "Such as Ping or GetProfile")->required();
-        send.add_option("VALUES", _send.Values, "Texts; KEY=@FILE reads a file, and MediaCodecName takes a format's name")
+        send.add_option("VALUES", _send.Values,
+                        "Texts; KEY=@FILE reads a file, and MediaCodecName takes a format's name")
             ->type_name("KEY=VALUE");
     }
 
     void _addDevice() {
-        auto& device = _addCommand("device", "Plug an endpoint in, pull it out, or make it the default", "device plug headset",
-                                   [this](const auto& invocation) { return ChangeDevice(invocation, _action, _endpointId); });
+        auto& device =
+            _addCommand("device", "Plug an endpoint in, pull it out, or make it the default", "device plug headset",
+                        [this](const auto& invocation) { return ChangeDevice(invocation, _action, _endpointId); });
         AddChoice(device, "ACTION", _action, "What to do",
                   {{"plug", DeviceAction::Plug}, {"unplug", DeviceAction::Unplug}, {"default", DeviceAction::Default}})
             ->required();

@@ -44,21 +44,17 @@ private:
 
 HostOutcome CarryOut(HostRequest request, Runtime& runtime) {
     switch (request) {
-    case HostRequest::TakeInMachine:
-        runtime.Triggers().WaitForDeviceTasks();
-        break;
-    case HostRequest::RaisePackageUpdated:
-        runtime.Triggers().RaisePackageUpdated();
-        break;
-    case HostRequest::RaiseTime:
-        return runtime.Triggers().RaiseTime() ? HostOutcome::Done : HostOutcome::Offline;
+        case HostRequest::TakeInMachine: runtime.Triggers().WaitForDeviceTasks(); break;
+        case HostRequest::RaisePackageUpdated: runtime.Triggers().RaisePackageUpdated(); break;
+        case HostRequest::RaiseTime: return runtime.Triggers().RaiseTime() ? HostOutcome::Done : HostOutcome::Offline;
     }
     return HostOutcome::Done;
 }
 
 std::optional<HostOutcome> AskServer(const Invocation& invocation, HostRequest request) {
     const auto server = invocation.ConnectToServer();
-    if (!server || server->Open({std::string(HOST_SERVICE_NAME)}, OPEN_PATIENCE) != Platform::AppServiceConnectionStatus::Success) {
+    if (!server || server->Open({std::string(HOST_SERVICE_NAME)}, OPEN_PATIENCE) !=
+                       Platform::AppServiceConnectionStatus::Success) {
         return std::nullopt;
     }
     const auto answer = server->Send({{REQUEST_KEY, EnumName(request)}}, TASK_PATIENCE);
@@ -70,7 +66,8 @@ std::optional<HostOutcome> AskServer(const Invocation& invocation, HostRequest r
 }
 
 std::unique_ptr<AppServiceSession> OpenHostService(Runtime& runtime, MachineWatcher& watcher) {
-    return std::make_unique<AppServiceSession>(std::make_shared<HostService>(runtime, watcher), std::string(HOST_SERVICE_NAME), "");
+    return std::make_unique<AppServiceSession>(std::make_shared<HostService>(runtime, watcher),
+                                               std::string(HOST_SERVICE_NAME), "");
 }
 
 } // namespace Orvex::Host

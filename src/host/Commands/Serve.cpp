@@ -71,7 +71,8 @@ ExitCode Serve(const Invocation& invocation) {
     FileLock serving(invocation.Home().StateFolder() / ("serve." + FileNameFor(family) + ".lock"));
     const std::unique_lock lock(serving, std::try_to_lock);
     if (!lock || invocation.ConnectToServer()) {
-        throw UsageException(Format("serve: another process is already serving {} in {}", family, invocation.Home().Root()));
+        throw UsageException(
+            Format("serve: another process is already serving {} in {}", family, invocation.Home().Root()));
     }
 
     static auto& service = *new Service(invocation);

@@ -18,7 +18,9 @@ FileLock WritersLock(const Home& home) {
 } // namespace
 
 bool WriteMachineFile(const Home& home, std::string_view json, IfPresent ifPresent) {
-    const auto isKept = [&] { return ifPresent == IfPresent::Keep && fs::exists(fs::symlink_status(home.MachineFile())); };
+    const auto isKept = [&] {
+        return ifPresent == IfPresent::Keep && fs::exists(fs::symlink_status(home.MachineFile()));
+    };
     if (isKept()) {
         return false;
     }

@@ -33,7 +33,8 @@ void Connection::Stop() {
 
 void Connection::_receive() {
     const std::lock_guard lock(_mutex);
-    _socket.Read(_chunk, [self = shared_from_this()](std::size_t count) { self->_onReceived({self->_chunk.data(), count}); });
+    _socket.Read(_chunk,
+                 [self = shared_from_this()](std::size_t count) { self->_onReceived({self->_chunk.data(), count}); });
 }
 
 void Connection::_onReceived(std::string_view bytes) {
@@ -98,7 +99,8 @@ bool Connection::_take(Wire::Request& request) {
         self->_advance();
     });
     auto respond = [this, id = std::move(request.Id)](const Platform::ValueSet* response) {
-        return _send(response ? Wire::AnswerLine(id, *response) : Wire::StatusLine(id, AppServiceResponseStatus::Failure));
+        return _send(response ? Wire::AnswerLine(id, *response)
+                              : Wire::StatusLine(id, AppServiceResponseStatus::Failure));
     };
 
     if (_lines.HasLine() || _hasSeenEnd) {
@@ -148,7 +150,8 @@ bool Connection::_send(std::string_view line) {
 
 void Connection::_cancel() {
     std::unique_lock lock(_mutex);
-    const auto reason = _isStopping ? BackgroundTaskCancellationReason::Terminating : BackgroundTaskCancellationReason::Abort;
+    const auto reason =
+        _isStopping ? BackgroundTaskCancellationReason::Terminating : BackgroundTaskCancellationReason::Abort;
     lock.unlock();
     if (_session) {
         _loop.RunBlocking([&] { _session->Cancel(reason); });

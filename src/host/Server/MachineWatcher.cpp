@@ -16,7 +16,8 @@ namespace {
 FileDescriptor WatchFolderOf(const std::filesystem::path& file) {
     FileDescriptor events(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
     for (const auto& name : {file, std::filesystem::weakly_canonical(file)}) {
-        if (!events || ::inotify_add_watch(events.Get(), name.parent_path().c_str(), IN_CLOSE_WRITE | IN_MOVED_TO) < 0) {
+        if (!events ||
+            ::inotify_add_watch(events.Get(), name.parent_path().c_str(), IN_CLOSE_WRITE | IN_MOVED_TO) < 0) {
             ThrowFileError(errno, "watch", name);
         }
     }
@@ -27,7 +28,10 @@ FileDescriptor WatchFolderOf(const std::filesystem::path& file) {
 
 MachineWatcher::MachineWatcher(EventLoop& loop, Home home, std::function<void(MachineDescription)> onChange,
                                std::function<void(std::string_view)> onBadEdit)
-    : _loop(loop), _home(std::move(home)), _onChange(std::move(onChange)), _onBadEdit(std::move(onBadEdit)),
+    : _loop(loop),
+      _home(std::move(home)),
+      _onChange(std::move(onChange)),
+      _onBadEdit(std::move(onBadEdit)),
       _events(loop, WatchFolderOf(_home.MachineFile())) {
     _watch();
 }

@@ -72,10 +72,11 @@ void Server::_serve(FileDescriptor socket) {
     auto made = std::make_unique<Connection>(_loop, std::move(socket), _openService);
     std::unique_lock lock(_mutex);
     const auto listed = _connections.emplace(_connections.end());
-    const std::shared_ptr<Connection> connection(made.release(), [self = shared_from_this(), listed](Connection* closed) {
-        delete closed;
-        self->_forget(listed);
-    });
+    const std::shared_ptr<Connection> connection(made.release(),
+                                                 [self = shared_from_this(), listed](Connection* closed) {
+                                                     delete closed;
+                                                     self->_forget(listed);
+                                                 });
     *listed = connection;
     lock.unlock();
     connection->Start();

@@ -25,7 +25,9 @@ struct TriggerRecorder {
     Instant Now;
 
     void operator()(const Platform::SystemTrigger& trigger) const { Registration.Trigger = EnumName(trigger.Type); }
-    void operator()(const Platform::ApplicationTrigger& /*trigger*/) const { Registration.Trigger = "ApplicationTrigger"; }
+    void operator()(const Platform::ApplicationTrigger& /*trigger*/) const {
+        Registration.Trigger = "ApplicationTrigger";
+    }
 
     void operator()(const Platform::DeviceWatcherTrigger& trigger) const {
         Registration.Trigger = DEVICE_WATCHER_TRIGGER;
@@ -60,7 +62,8 @@ struct BackgroundTasks::State {
 };
 
 BackgroundTasks::BackgroundTasks(const HostContext& context)
-    : _clock(context.Clock), _state(std::make_unique<StateFile<State>>(context.Home, "tasks." + context.PackageFamilyName)) {}
+    : _clock(context.Clock),
+      _state(std::make_unique<StateFile<State>>(context.Home, "tasks." + context.PackageFamilyName)) {}
 
 BackgroundTasks::~BackgroundTasks() = default;
 
@@ -85,7 +88,8 @@ std::vector<std::string> BackgroundTasks::RegisteredTaskNames() const {
 bool BackgroundTasks::Register(const Platform::BackgroundTaskBuilder& builder) {
     TaskRegistration registration{.Name = builder.Name,
                                   .EntryPoint = builder.TaskEntryPoint,
-                                  .NeedsInternet = builder.Condition == Platform::SystemConditionType::InternetAvailable};
+                                  .NeedsInternet =
+                                      builder.Condition == Platform::SystemConditionType::InternetAvailable};
     std::visit(TriggerRecorder{registration, _clock->Now()}, builder.Trigger);
     bool isRegistered = false;
     const bool isNew = _state->Update([&](State& state) {
@@ -101,7 +105,8 @@ bool BackgroundTasks::Register(const Platform::BackgroundTaskBuilder& builder) {
 }
 
 void BackgroundTasks::Unregister(std::string_view name, bool cancelRunningTask) {
-    _state->Update([&](State& state) { std::erase_if(state.Tasks, [&](const auto& task) { return task.Name == name; }); });
+    _state->Update(
+        [&](State& state) { std::erase_if(state.Tasks, [&](const auto& task) { return task.Name == name; }); });
     Changed.Raise();
     if (cancelRunningTask) {
         CancelRequested.Raise(name);

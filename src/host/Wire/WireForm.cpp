@@ -26,8 +26,9 @@ std::string* TextOf(JsonValue* value) {
 }
 
 bool IsInt32(const JsonValue& value) {
-    return value.is_number_unsigned() ? std::in_range<std::int32_t>(value.get<std::uint64_t>())
-                                      : value.is_number_integer() && std::in_range<std::int32_t>(value.get<std::int64_t>());
+    return value.is_number_unsigned()
+               ? std::in_range<std::int32_t>(value.get<std::uint64_t>())
+               : value.is_number_integer() && std::in_range<std::int32_t>(value.get<std::int64_t>());
 }
 
 PropertyValue TakeValue(std::string_view key, JsonValue& value) {
@@ -48,8 +49,8 @@ PropertyValue TakeValue(std::string_view key, JsonValue& value) {
             return std::move(*bytes);
         }
     }
-    throw JsonException(
-        Format(R"(The value of '{:.64}' is not text, a boolean, a 32-bit integer, null or {{"bytes":"<base64>"}})", key));
+    throw JsonException(Format(
+        R"(The value of '{:.64}' is not text, a boolean, a 32-bit integer, null or {{"bytes":"<base64>"}})", key));
 }
 
 ValueSet TakeMessage(JsonValue& line) {
@@ -160,23 +161,33 @@ std::string OpenLine(const Open& open) {
 }
 
 std::string OpenAnswerLine(AppServiceConnectionStatus status) {
-    return Format(R"({{"status":"{}"}})" "\n", status);
+    return Format(R"({{"status":"{}"}})"
+                  "\n",
+                  status);
 }
 
 std::string RequestLine(std::string_view id, const ValueSet& message) {
-    return Format(R"({{"id":{},"message":{}}})" "\n", id, MessageText(message));
+    return Format(R"({{"id":{},"message":{}}})"
+                  "\n",
+                  id, MessageText(message));
 }
 
 std::string AnswerLine(std::string_view id, const ValueSet& message) {
-    return Format(R"({{"id":{},"status":"Success","message":{}}})" "\n", id, MessageText(message));
+    return Format(R"({{"id":{},"status":"Success","message":{}}})"
+                  "\n",
+                  id, MessageText(message));
 }
 
 std::string StatusLine(std::string_view id, AppServiceResponseStatus status) {
-    return Format(R"({{"id":{},"status":"{}"}})" "\n", id, status);
+    return Format(R"({{"id":{},"status":"{}"}})"
+                  "\n",
+                  id, status);
 }
 
 std::string FailureLine(const BadLine& line) {
-    return Format(R"({{"id":{},"status":"Failure","error":{}}})" "\n", line.Id, JsonText(line.Error));
+    return Format(R"({{"id":{},"status":"Failure","error":{}}})"
+                  "\n",
+                  line.Id, JsonText(line.Error));
 }
 
 } // namespace Orvex::Host::Wire
