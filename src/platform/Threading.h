@@ -22,6 +22,7 @@ public:
 class INamedSemaphore : public Interface {
 public:
     virtual void lock() = 0;
+    virtual bool try_lock() = 0;
     virtual void unlock() noexcept = 0;
 };
 

@@ -21,6 +21,7 @@ private:
         explicit Semaphore(std::filesystem::path path) : _lock(std::move(path)) {}
 
         void lock() override { _lock.lock(); }
+        bool try_lock() override { return _lock.try_lock(); }
         void unlock() noexcept override { _lock.unlock(); }
 
     private:

@@ -8,6 +8,7 @@
 #include "host/StandIns/Store.h"
 #include "host/StandIns/SystemInformation.h"
 #include "host/StandIns/Toasts.h"
+#include "host/StandIns/Zorp.h"
 
 namespace Orvex::Host {
 
@@ -30,6 +31,7 @@ Platform::Services CreateStandIns(const HostContext& context) {
     services.AppServices = CreateAppServices(context);
     services.BackgroundTasks = std::make_shared<BackgroundTasks>(context);
 
+    services.Zorp = CreateZorpComponent(context);
     return services;
 }
 

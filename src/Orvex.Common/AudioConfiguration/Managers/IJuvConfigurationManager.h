@@ -50,10 +50,10 @@ public:
 };
 
 /// For the headphone renderer.
-class IFaloConfigurationManager : public IJuvConfigurationManager {};
+class IFaloConfigurationManager : public virtual IJuvConfigurationManager {};
 
 /// For the built-in-speaker renderer.
-class ITumiConfigurationManager : public IJuvConfigurationManager {
+class ITumiConfigurationManager : public virtual IJuvConfigurationManager {
 public:
     /// Whether the driver is recent enough to write an ordinary endpoint's records itself.
     virtual bool endpointManagedByQex(const IAudioEndpoint& endpoint) = 0;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Orvex.Common/AudioConfiguration/Managers/JuvConfigurationManager.h"
+
+namespace Orvex::Common::AudioConfiguration {
+
+class FaloConfigurationManager final : public JuvConfigurationManager, public IFaloConfigurationManager {
+public:
+    using JuvConfigurationManager::JuvConfigurationManager;
+
+private:
+    const VolaroForMonitors::TuningFile::Endpoint&
+    _getTuningSection(const VolaroForMonitors::MonitorTuningCapability& capability) const override;
+    FALO::InitTimeParams _getBaseInitTimeParams(ProfileType type) const override;
+    FALO::RunTimeParams _getBaseRunTimeParams(ProfileType type) const override;
+};
+
+} // namespace Orvex::Common::AudioConfiguration
