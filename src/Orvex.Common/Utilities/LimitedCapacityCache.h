@@ -46,6 +46,14 @@ public:
         return true;
     }
 
+    void Remove(std::string_view key) {
+        Entries forgotten;
+        const std::lock_guard lock(_lock);
+        if (const auto entry = _find(key); entry != _entries.end()) {
+            forgotten.splice(forgotten.end(), _entries, entry);
+        }
+    }
+
     void Clear() override {
         Entries forgotten;
         const std::lock_guard lock(_lock);

@@ -15,6 +15,7 @@ constexpr auto ENDPOINT_FIELDS = std::tuple{
     Field{"id", &EndpointDescription::Id, Presence::Required}.Via<Form::Id>(),
     Field{"name", &EndpointDescription::Name},
     Field{"hardwareId", &EndpointDescription::HardwareId},
+    Field{"parentId", &EndpointDescription::ParentId},
     Field{"formFactor", &EndpointDescription::FormFactor},
     Field{"channels", &EndpointDescription::Channels}.Via<ChannelCount>(),
     Field{"plugged", &EndpointDescription::Plugged},

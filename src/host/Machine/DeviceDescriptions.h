@@ -20,6 +20,8 @@ struct EndpointDescription {
     std::string Name;
     /// The instance id of the parent device; made up from the id, unless machine.json gives one.
     std::string HardwareId;
+    /// The instance id of that device's own parent, such as the game controller that a headset is plugged into.
+    std::optional<std::string> ParentId;
     Platform::EndpointFormFactor FormFactor = Platform::EndpointFormFactor::Speakers;
     std::uint8_t Channels = 2;
     bool Plugged = true;

@@ -2,9 +2,12 @@
 
 #include "host/StandIns/AppServices.h"
 #include "host/StandIns/BackgroundTasks.h"
+#include "host/StandIns/AttachedDevices.h"
+#include "host/StandIns/DeviceEnumeration.h"
 #include "host/StandIns/Diagnostics.h"
 #include "host/StandIns/Package.h"
 #include "host/StandIns/Semaphores.h"
+#include "host/StandIns/SpatialAudio.h"
 #include "host/StandIns/Store.h"
 #include "host/StandIns/SystemInformation.h"
 #include "host/StandIns/Toasts.h"
@@ -32,6 +35,13 @@ Platform::Services CreateStandIns(const HostContext& context) {
     services.BackgroundTasks = std::make_shared<BackgroundTasks>(context);
 
     services.Zorp = CreateZorpComponent(context);
+    // A change of the machine is reported in this order: devices come and go before one becomes the default.
+    services.SpatialAudio = CreateSpatialAudio(context);
+    services.Displays = CreateDisplayMonitors(context);
+    services.Devices = CreateDeviceEnumeration(context);
+    services.MediaDevices = CreateMediaDevices(context);
+    services.Gamepads = CreateGamepads(context);
+
     return services;
 }
 
