@@ -1,8 +1,8 @@
 #include "host/StandIns/StandIns.h"
 
 #include "host/StandIns/AppServices.h"
-#include "host/StandIns/BackgroundTasks.h"
 #include "host/StandIns/AttachedDevices.h"
+#include "host/StandIns/BackgroundTasks.h"
 #include "host/StandIns/DeviceEnumeration.h"
 #include "host/StandIns/Diagnostics.h"
 #include "host/StandIns/Package.h"
