@@ -14,6 +14,7 @@ constexpr auto FIELDS = std::tuple{
     Field{"packages", &MachineDescription::Packages},
     Field{"store", &MachineDescription::Store},
     Field{"qex", &MachineDescription::Qex},
+    Field{"vantic", &MachineDescription::Vantic},
     Field{"endpoints", &MachineDescription::Endpoints},
     Field{"defaultEndpoint", &MachineDescription::DefaultEndpointId},
     Field{"displays", &MachineDescription::Displays},

@@ -5,6 +5,7 @@
 #include "host/Machine/QexDescription.h"
 #include "host/Machine/StoreDescription.h"
 #include "host/Machine/SystemDescription.h"
+#include "host/Machine/VanticDescription.h"
 
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ struct MachineDescription {
     std::vector<std::string> Packages;
     StoreDescription Store;
     std::optional<QexDescription> Qex;
+    std::optional<VanticDescription> Vantic;
     std::vector<EndpointDescription> Endpoints;
     std::optional<std::string> DefaultEndpointId;
     std::vector<DisplayDescription> Displays;

@@ -6,11 +6,13 @@
 #include "host/StandIns/DeviceEnumeration.h"
 #include "host/StandIns/Diagnostics.h"
 #include "host/StandIns/Package.h"
+#include "host/StandIns/Qex/QexComponent.h"
 #include "host/StandIns/Semaphores.h"
 #include "host/StandIns/SpatialAudio.h"
 #include "host/StandIns/Store.h"
 #include "host/StandIns/SystemInformation.h"
 #include "host/StandIns/Toasts.h"
+#include "host/StandIns/VanticComponent.h"
 #include "host/StandIns/Zorp.h"
 
 namespace Orvex::Host {
@@ -41,6 +43,9 @@ Platform::Services CreateStandIns(const HostContext& context) {
     services.Devices = CreateDeviceEnumeration(context);
     services.MediaDevices = CreateMediaDevices(context);
     services.Gamepads = CreateGamepads(context);
+
+    services.Qex = CreateQexComponent(context);
+    services.Vantic = CreateVanticComponent(context);
 
     return services;
 }
