@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Orvex.Common/Json/JsonSerializableSettings.h"
 #include "base/Field.h"
 
 #include <string>
@@ -8,7 +9,7 @@
 namespace Orvex::Common::AudioConfiguration {
 
 /// The default virtualizer coefficient set. Its JSON form reads as a `FALO::HeadphoneTuningV3`.
-struct MarvuParameters {
+struct MarvuParameters final : Json::JsonSerializableSettings<MarvuParameters> {
     MarvuParameters();
 
     std::string CarrowCoefficients;
