@@ -1,13 +1,14 @@
 #include "base/Json.h"
 #include "base/Text.h"
 #include "parameter-records/FALO/InitTimeParams.h"
-#include "parameter-records/FALO/RealTimeParams.h"
-#include "parameter-records/FALO/RunTimeParams.h"
+#include "parameter-records/FALO/NALBE/RunTimeParams.h"
 #include "parameter-records/FALO/QUORM/InitTimeParams.h"
 #include "parameter-records/FALO/QUORM/RunTimeParams.h"
-#include "parameter-records/FALO/NALBE/RunTimeParams.h"
+#include "parameter-records/FALO/RealTimeParams.h"
+#include "parameter-records/FALO/RunTimeParams.h"
 #include "parameter-records/FALO/VolaroProfile/RunTimeParams.h"
 #include "parameter-records/GRESK/RunTimeParams.h"
+
 #include <gtest/gtest.h>
 
 namespace Orvex::SpatialSound {
@@ -42,31 +43,77 @@ TEST(RecordImage, TheRunTimeRecordWithEveryFieldSet) {
     RunTimeParams record{
         .OutputMode = OutputMode::JUV_OUTPUT_MODE_PROCESS_2_HEADPHONE,
         .MixMatrix = MixMatrix{.Coefficients = {16384, -1}},
-        .PreGain = 3, .PostGain = 4, .SystemGain = 5, .CalibrationBoost = 6, .ProcessOptimizerEnable = true,
-        .ProcessOptimizerConfig = ProcessOptimizerConfig{.CenterFrequencies = {47, 141}, .ChannelConfigs = {std::nullopt, ChannelConfiguration{.Gains = {1, 2}}}},
-        .SurroundDecoderEnable = false, .VirtualizerHeadphoneLateGain = 10, .VirtualizerFrontSpeakerAngle = 11,
-        .VirtualizerSurroundSpeakerAngle = 12, .VirtualizerHeightSpeakerAngle = 13, .SurroundBoost = 14,
-        .Mi2IeqSteeringEnable = true, .Mi2PxLevelerSteeringEnable = false, .Mi2DialogEnhancerSteeringEnable = true,
-        .Mi2SurroundCompressorSteeringEnable = false, .VolumeLevelerAmount = 19, .VolumeLevelerInTarget = 20,
-        .VolumeLevelerOutTarget = 21, .VolumeLevelerEnable = true, .VolumeModelerCalibration = 23, .VolumeModelerEnable = false,
+        .PreGain = 3,
+        .PostGain = 4,
+        .SystemGain = 5,
+        .CalibrationBoost = 6,
+        .ProcessOptimizerEnable = true,
+        .ProcessOptimizerConfig =
+            ProcessOptimizerConfig{.CenterFrequencies = {47, 141},
+                                   .ChannelConfigs = {std::nullopt, ChannelConfiguration{.Gains = {1, 2}}}},
+        .SurroundDecoderEnable = false,
+        .VirtualizerHeadphoneLateGain = 10,
+        .VirtualizerFrontSpeakerAngle = 11,
+        .VirtualizerSurroundSpeakerAngle = 12,
+        .VirtualizerHeightSpeakerAngle = 13,
+        .SurroundBoost = 14,
+        .Mi2IeqSteeringEnable = true,
+        .Mi2PxLevelerSteeringEnable = false,
+        .Mi2DialogEnhancerSteeringEnable = true,
+        .Mi2SurroundCompressorSteeringEnable = false,
+        .VolumeLevelerAmount = 19,
+        .VolumeLevelerInTarget = 20,
+        .VolumeLevelerOutTarget = 21,
+        .VolumeLevelerEnable = true,
+        .VolumeModelerCalibration = 23,
+        .VolumeModelerEnable = false,
         .IeqConfig = IeqConfig{.Bands = {{.CenterFrequency = 47, .Gain = -2}}},
-        .IeqEnable = true, .IeqAmount = 27, .DeEnable = false, .DeAmount = 29, .DeDucking = 30, .VolmaxBoost = 31,
-        .GraphicEqualizerEnable = true, .GraphicEqualizerConfig = GraphicEqualizerConfig{.Bands = {{.CenterFrequency = 141, .Gain = 33}}},
-        .AudioOptimizerEnable = false, .AudioOptimizerConfig = AudioOptimizerConfig{.CenterFrequencies = {35}, .ChannelConfigs = {ChannelConfiguration{.Gains = {7}}}},
-        .HeightFilterMode = HeightFilterMode::JUV_HEIGHT_FILTER_UP_FIRING, .BassEnhancerEnable = true, .BassEnhancerBoost = 38,
-        .BassEnhancerCutoffFrequency = 39, .BassEnhancerWidth = 40, .BassExtractionEnable = false, .BassExtractionCutoffFrequency = 42,
-        .RegulatorTuning = RegulatorTuning{.Bands = {{.CenterFrequency = 43, .LowThreshold = -192, .HighThreshold = 1, .IsIsolated = true}}},
-        .RegulatorOverdrive = 44, .RegulatorTambrePreservation = 45, .RegulatorRelaxationAmount = 46,
-        .RegulatorSpeakerDistortionEnable = true, .RegulatorEnable = false, .ChannelCount = 1,
-        .StereoCPBypassMode = StereoCPBypassMode::JUV_CP_BYPASS_MODE_SKIP_VIRTUALIZATION, .StereoBypassJuvDll = true,
-        .VolumeLevelerDRCEnable = false, .EyesTrackingEnable = true, .SpeakerVirtualizerMode = SpeakerVirtualizerMode::JUV_SPEAKER_VIRTUALIZER_ADVANCED,
-        .SpeakerVirtualizerStartBin = 55, .VolumeLevelerCompressorEnable = false, .OutputModeV2Deprecated = OutputModeV2Deprecated::JUV_OUTPUT_MODE_DEPRECATED,
-        .Mi2AdaptiveVirtualizerSteeringEnable = true, .VirtualBassMode = VirtualBassMode::JUV_VIRTUAL_BASS_MODE_FULL,
-        .VirtualBassSrcFreqs = VirtualBassFreqs{.LowFreq = 60, .HighFreq = 4294967295}, .VirtualBassOverallGain = 61, .VirtualBassSlopeGain = 62,
-        .VirtualBassSubgains = VirtualBassSubgains{.SubGains = {63}}, .VirtualBassMixFreqs = VirtualBassFreqs{.LowFreq = 64, .HighFreq = 256},
+        .IeqEnable = true,
+        .IeqAmount = 27,
+        .DeEnable = false,
+        .DeAmount = 29,
+        .DeDucking = 30,
+        .VolmaxBoost = 31,
+        .GraphicEqualizerEnable = true,
+        .GraphicEqualizerConfig = GraphicEqualizerConfig{.Bands = {{.CenterFrequency = 141, .Gain = 33}}},
+        .AudioOptimizerEnable = false,
+        .AudioOptimizerConfig =
+            AudioOptimizerConfig{.CenterFrequencies = {35}, .ChannelConfigs = {ChannelConfiguration{.Gains = {7}}}},
+        .HeightFilterMode = HeightFilterMode::JUV_HEIGHT_FILTER_UP_FIRING,
+        .BassEnhancerEnable = true,
+        .BassEnhancerBoost = 38,
+        .BassEnhancerCutoffFrequency = 39,
+        .BassEnhancerWidth = 40,
+        .BassExtractionEnable = false,
+        .BassExtractionCutoffFrequency = 42,
+        .RegulatorTuning =
+            RegulatorTuning{
+                .Bands = {{.CenterFrequency = 43, .LowThreshold = -192, .HighThreshold = 1, .IsIsolated = true}}},
+        .RegulatorOverdrive = 44,
+        .RegulatorTambrePreservation = 45,
+        .RegulatorRelaxationAmount = 46,
+        .RegulatorSpeakerDistortionEnable = true,
+        .RegulatorEnable = false,
+        .ChannelCount = 1,
+        .StereoCPBypassMode = StereoCPBypassMode::JUV_CP_BYPASS_MODE_SKIP_VIRTUALIZATION,
+        .StereoBypassJuvDll = true,
+        .VolumeLevelerDRCEnable = false,
+        .EyesTrackingEnable = true,
+        .SpeakerVirtualizerMode = SpeakerVirtualizerMode::JUV_SPEAKER_VIRTUALIZER_ADVANCED,
+        .SpeakerVirtualizerStartBin = 55,
+        .VolumeLevelerCompressorEnable = false,
+        .OutputModeV2Deprecated = OutputModeV2Deprecated::JUV_OUTPUT_MODE_DEPRECATED,
+        .Mi2AdaptiveVirtualizerSteeringEnable = true,
+        .VirtualBassMode = VirtualBassMode::JUV_VIRTUAL_BASS_MODE_FULL,
+        .VirtualBassSrcFreqs = VirtualBassFreqs{.LowFreq = 60, .HighFreq = 4294967295},
+        .VirtualBassOverallGain = 61,
+        .VirtualBassSlopeGain = 62,
+        .VirtualBassSubgains = VirtualBassSubgains{.SubGains = {63}},
+        .VirtualBassMixFreqs = VirtualBassFreqs{.LowFreq = 64, .HighFreq = 256},
         .SpeakerVirtualizerRenderingConfig = AdvancedSpeakerVirtualizerRenderingConfig{{}, 1, 2, 3, 4, 5, 6, 7, 8},
         .DynamicSpeakerOptimizationAmount = 8,
-        .DynamicSpeakerOptimizationSpeakerInterval = DynamicSpeakerOptimizationSpeakerInterval{.SpeakerIntervals = {50, 1000}},
+        .DynamicSpeakerOptimizationSpeakerInterval =
+            DynamicSpeakerOptimizationSpeakerInterval{.SpeakerIntervals = {50, 1000}},
         .ZDistance = 68,
     };
     record.AudioOptimizerConfig->ChannelConfigs.resize(10);
@@ -125,9 +172,13 @@ TEST(RecordImage, TheRunTimeRecordWithEveryFieldSet) {
 
 TEST(RecordImage, TheInitTimeRecordWithEveryFieldSet) {
     const InitTimeParams record{
-        .MiProcessDisable = true, .VirtualBassProcessEnable = false, .Mode = JuvMode::JUV_MODE_PX_DE_ONLY,
-        .HeadphoneTuning = HeadphoneTuning{.Coefficients = {5}}, .HeadphoneTuningV2 = HeadphoneTuningV2(),
-        .HeadphoneTuningV3 = HeadphoneTuningV3(), .DynamicSpeakerOptimizationEnable = true,
+        .MiProcessDisable = true,
+        .VirtualBassProcessEnable = false,
+        .Mode = JuvMode::JUV_MODE_PX_DE_ONLY,
+        .HeadphoneTuning = HeadphoneTuning{.Coefficients = {5}},
+        .HeadphoneTuningV2 = HeadphoneTuningV2(),
+        .HeadphoneTuningV3 = HeadphoneTuningV3(),
+        .DynamicSpeakerOptimizationEnable = true,
     };
     constexpr auto JSON = R"({
         "mi_process_disable": true, "virtual_bass_process_enable": false, "mode": 2,
@@ -136,23 +187,46 @@ TEST(RecordImage, TheInitTimeRecordWithEveryFieldSet) {
             "carrow_coefficients": [], "carrow_coefficients_version": "0.0.0"}},
         "headphone_tuning_v3": {"base64_carrow_coefficients": " ", "carrow_coefficients_version": "1.2.0"},
         "dynamic_speaker_optimization_enable": true})";
-    ExpectForms(record, JSON, "0101 0100 0102000000  01 01000000 05000000  01 00000000 05000000 302E302E30"
-                              "01 01000000 05000000 20 312E322E30  0101");
+    ExpectForms(record, JSON,
+                "0101 0100 0102000000  01 01000000 05000000  01 00000000 05000000 302E302E30"
+                "01 01000000 05000000 20 312E322E30  0101");
 }
 
 TEST(RecordImage, TheLowLatencyRecordWithEveryFieldSet) {
     using namespace QUORM;
     QUORM::RunTimeParams record{
-        .SystemGain = 1, .Postgain = 2, .ChannelGains = ChannelGains{.Gains = {-3}}, .ChannelMutes = ChannelMutes{.Mutes = {false, true}},
-        .FilterConfig = FilterConfig{.Text = "ab"}, .AudioOptimizerEnable = true, .AudioOptimizerGains = AudioOptimizerGains{.Gains = {7}},
-        .RegulatorThresholds = RegulatorThresholds(), .RegulatorIndependentEnable = false, .RegulatorIsolatedBands = RegulatorIsolatedBands(),
-        .RegulatorTimbrePreservation = 11, .RegulatorDistortionSlope = 12, .RegulatorStressAmount = RegulatorStressAmount{.StressAmounts = {13}},
-        .RegulatorSpeakerDistortionEnable = true, .PeakLevel = 15, .MbCompressorEnable = false,
+        .SystemGain = 1,
+        .Postgain = 2,
+        .ChannelGains = ChannelGains{.Gains = {-3}},
+        .ChannelMutes = ChannelMutes{.Mutes = {false, true}},
+        .FilterConfig = FilterConfig{.Text = "ab"},
+        .AudioOptimizerEnable = true,
+        .AudioOptimizerGains = AudioOptimizerGains{.Gains = {7}},
+        .RegulatorThresholds = RegulatorThresholds(),
+        .RegulatorIndependentEnable = false,
+        .RegulatorIsolatedBands = RegulatorIsolatedBands(),
+        .RegulatorTimbrePreservation = 11,
+        .RegulatorDistortionSlope = 12,
+        .RegulatorStressAmount = RegulatorStressAmount{.StressAmounts = {13}},
+        .RegulatorSpeakerDistortionEnable = true,
+        .PeakLevel = 15,
+        .MbCompressorEnable = false,
         .MbCompressorTuning = MbCompressorTuning{.MbCompressorTunings = {{{}, 1, 2, 3, 4, 5, 6}}},
-        .CompressorChannelDeviation = 18, .MbCompressorAgcEnable = true, .TargetPowerLevel = 20, .MbCompressorSlowGainEnable = false,
-        .MbCompressorBgroup0SlowGainMixLevel = 22, .SlidingBassEnable = true, .SlidingBassBandBoundary = 24, .SlidingBassAttackTime = 25,
-        .SlidingBassReleaseTime = 26, .SlidingBassMaxLevels = SlidingBassLevels{.BassLevels = {27}}, .SlidingBassMinLevels = SlidingBassLevels{.BassLevels = {28}},
-        .SlidingBassGainCurves = SlidingBassGainCurves{.GainCurves = {29}}, .NoiseGateEnable = false, .NoiseGateThreshold = 31, .UltrasonicPilotEnable = true,
+        .CompressorChannelDeviation = 18,
+        .MbCompressorAgcEnable = true,
+        .TargetPowerLevel = 20,
+        .MbCompressorSlowGainEnable = false,
+        .MbCompressorBgroup0SlowGainMixLevel = 22,
+        .SlidingBassEnable = true,
+        .SlidingBassBandBoundary = 24,
+        .SlidingBassAttackTime = 25,
+        .SlidingBassReleaseTime = 26,
+        .SlidingBassMaxLevels = SlidingBassLevels{.BassLevels = {27}},
+        .SlidingBassMinLevels = SlidingBassLevels{.BassLevels = {28}},
+        .SlidingBassGainCurves = SlidingBassGainCurves{.GainCurves = {29}},
+        .NoiseGateEnable = false,
+        .NoiseGateThreshold = 31,
+        .UltrasonicPilotEnable = true,
     };
     record.ChannelGains->Gains.resize(8);
     record.ChannelMutes->Mutes.resize(8);
@@ -186,16 +260,21 @@ TEST(RecordImage, TheLowLatencyRecordWithEveryFieldSet) {
 }
 
 TEST(RecordImage, TheSmallRecords) {
-    ExpectForms(GRESK::RunTimeParams{.ActiveChannels = GRESK::LiveUpmixerActiveChannelCount::INPUT_CHANNEL_STEREO, .EnableUpmixer = true},
+    ExpectForms(GRESK::RunTimeParams{.ActiveChannels = GRESK::LiveUpmixerActiveChannelCount::INPUT_CHANNEL_STEREO,
+                                     .EnableUpmixer = true},
                 R"({"active_channels": 2, "enable_upmixer": true})", "0102000000 0101");
-    ExpectForms(GRESK::RunTimeParams{.EnableUpmixer = false}, R"({"active_channels": null, "enable_upmixer": false})", "00 0100");
-    ExpectForms(VolaroProfile::RunTimeParams{.VolaroProfile = VolaroProfile::VolaroProfile::VOLARO_PROFILE_DYNAMIC}, R"({"volaro_profile": 0})", "0100000000");
-    ExpectForms(NALBE::RunTimeParams{.NalbeStatus = NALBE::NalbeStatus::NALBE_STATUS_ENABLED, .NalbeTuningPreset = NALBE::NalbeTuningPreset{14}},
+    ExpectForms(GRESK::RunTimeParams{.EnableUpmixer = false}, R"({"active_channels": null, "enable_upmixer": false})",
+                "00 0100");
+    ExpectForms(VolaroProfile::RunTimeParams{.VolaroProfile = VolaroProfile::VolaroProfile::VOLARO_PROFILE_DYNAMIC},
+                R"({"volaro_profile": 0})", "0100000000");
+    ExpectForms(NALBE::RunTimeParams{.NalbeStatus = NALBE::NalbeStatus::NALBE_STATUS_ENABLED,
+                                     .NalbeTuningPreset = NALBE::NalbeTuningPreset{14}},
                 R"({"nalbe_status": 1, "nalbe_tuning_preset": 14})", "0101000000 010E000000");
     ExpectForms(QUORM::InitTimeParams{.MaxNumChannels = 8, .MaxNumOperations = 4294967295},
                 R"({"max_num_channels": 8, "max_num_operations": 4294967295})", "0108000000 01FFFFFFFF");
     ExpectForms(RealTimeParams{.EyesCoordinates = EyesCoordinates{.Coordinates = {999, -999}}},
-                R"({"eyes_coordinates": {"coordinates": [999, -999], "EyesCoordinatesCount": 2}})", "01 02000000 E7030000 19FCFFFF");
+                R"({"eyes_coordinates": {"coordinates": [999, -999], "EyesCoordinatesCount": 2}})",
+                "01 02000000 E7030000 19FCFFFF");
 }
 
 TEST(RecordImage, TextIsCountedInUtf16UnitsAndWrittenAsUtf8) {
@@ -205,7 +284,8 @@ TEST(RecordImage, TextIsCountedInUtf16UnitsAndWrittenAsUtf8) {
 }
 
 TEST(RecordImage, OneCountServesBothThresholdLists) {
-    const auto image = QUORM::RegulatorThresholds{.LowThresholds = std::vector(20, 1), .HighThresholds = std::vector(20, 2)}.ToImage();
+    const auto image =
+        QUORM::RegulatorThresholds{.LowThresholds = std::vector(20, 1), .HighThresholds = std::vector(20, 2)}.ToImage();
     ASSERT_EQ(image.size(), 164U);
     EXPECT_EQ(ToHex(ByteSpan(image).first(8)), Hex("14000000 01000000"));
     EXPECT_EQ(ToHex(ByteSpan(image).subspan(80, 8)), Hex("01000000 02000000"));

@@ -1,19 +1,20 @@
 #include "base/Json.h"
 #include "parameter-records/FALO/InitTimeParams.h"
-#include "parameter-records/FALO/RealTimeParams.h"
-#include "parameter-records/FALO/RunTimeParams.h"
 #include "parameter-records/FALO/QUORM/InitTimeParams.h"
 #include "parameter-records/FALO/QUORM/RunTimeParams.h"
+#include "parameter-records/FALO/RealTimeParams.h"
+#include "parameter-records/FALO/RunTimeParams.h"
 #include "parameter-records/OptionalBinaryWriter.h"
 #include "support/FailureOf.h"
+
 #include <gmock/gmock.h>
 
 namespace Orvex::SpatialSound {
 namespace {
 
 using namespace FALO;
-using testing::HasSubstr;
 using Testing::FailureOf;
+using testing::HasSubstr;
 
 const std::string INVALID = "ArgumentException: ";
 const std::string OUT_OF_RANGE = "ArgumentOutOfRangeException: ";
@@ -49,23 +50,34 @@ using enum Checked;
 
 TEST(RecordLimits, OfTheRunTimeRecord) {
     const auto mixed = [](std::size_t coefficients, std::optional<std::int32_t> channels) {
-        return RunTimeParams{.OutputMode = OutputMode::JUV_OUTPUT_MODE_PROCESS_5_1_SPEAKER, .MixMatrix = MixMatrix{.Coefficients = Values(coefficients)}, .ChannelCount = channels};
+        return RunTimeParams{.OutputMode = OutputMode::JUV_OUTPUT_MODE_PROCESS_5_1_SPEAKER,
+                             .MixMatrix = MixMatrix{.Coefficients = Values(coefficients)},
+                             .ChannelCount = channels};
     };
-    ExpectLimit(OnWriting, mixed(12, 2), mixed(13, 2), INVALID + "Mix matrix coefficient count 13 invalid for output mode JUV_OUTPUT_MODE_PROCESS_5_1_SPEAKER and output channel count 2.");
-    ExpectLimit(OnWriting, RunTimeParams{.MixMatrix = MixMatrix()}, mixed(0, std::nullopt), INVALID + "Channel count must be specified if a mix matrix is specified");
-    ExpectLimit<RunTimeParams>(OnWriting, {.ChannelCount = 10}, {.ChannelCount = 11}, INVALID + "The channel count of 11 is greater than the max value of 10");
-    ExpectLimit<RunTimeParams>(OnWriting, {.DynamicSpeakerOptimizationAmount = 0}, {.DynamicSpeakerOptimizationAmount = -1}, OUT_OF_RANGE + "DynamicSpeakerOptimizationAmount must be in range [0, 8], but got -1");
+    ExpectLimit(OnWriting, mixed(12, 2), mixed(13, 2),
+                INVALID + "Mix matrix coefficient count 13 invalid for output mode JUV_OUTPUT_MODE_PROCESS_5_1_SPEAKER "
+                          "and output channel count 2.");
+    ExpectLimit(OnWriting, RunTimeParams{.MixMatrix = MixMatrix()}, mixed(0, std::nullopt),
+                INVALID + "Channel count must be specified if a mix matrix is specified");
+    ExpectLimit<RunTimeParams>(OnWriting, {.ChannelCount = 10}, {.ChannelCount = 11},
+                               INVALID + "The channel count of 11 is greater than the max value of 10");
+    ExpectLimit<RunTimeParams>(OnWriting, {.DynamicSpeakerOptimizationAmount = 0},
+                               {.DynamicSpeakerOptimizationAmount = -1},
+                               OUT_OF_RANGE + "DynamicSpeakerOptimizationAmount must be in range [0, 8], but got -1");
 
     // Six times this channel count is zero in 32 bits.
     EXPECT_THAT(FailureOf([&] { mixed(0, INT32_MIN).Validate(); }), HasSubstr("count 0 invalid"));
 }
 
 TEST(RecordLimits, OfTheRendererBlocks) {
-    ExpectLengths<MixMatrix>(OnWriting, 120, 121, OUT_OF_RANGE + "Mix matrix must not contain more than 120 coefficients.");
-    ExpectLengths<VirtualBassSubgains>(OnReadingToo, 3, 4, INVALID + "Virtual Bass Subgains can have at most 3, received 4 ");
+    ExpectLengths<MixMatrix>(OnWriting, 120, 121,
+                             OUT_OF_RANGE + "Mix matrix must not contain more than 120 coefficients.");
+    ExpectLengths<VirtualBassSubgains>(OnReadingToo, 3, 4,
+                                       INVALID + "Virtual Bass Subgains can have at most 3, received 4 ");
 
     using Interval = DynamicSpeakerOptimizationSpeakerInterval;
-    const auto pairs = INVALID + "Dynamic Speaker Optimization Speaker Interval must have between 1 and 2 speaker pairs, ";
+    const auto pairs =
+        INVALID + "Dynamic Speaker Optimization Speaker Interval must have between 1 and 2 speaker pairs, ";
     const auto distance = OUT_OF_RANGE + "Speaker interval values must be between 50 and 1000 millimeters, ";
     ExpectLengths<Interval>(OnReadingToo, 1, 0, pairs + "received 0");
     ExpectLengths<Interval>(OnReadingToo, 2, 3, pairs + "received 3");
@@ -84,19 +96,25 @@ TEST(RecordLimits, OfTheOptimizers) {
         configs.back() = {.Gains = Values(gains)};
         return configs;
     };
-    const std::string mismatch = " optimizer must match the band count the overall config was constructed with. Overall config count: 3, supplied new config count: 2.";
-    ExpectLimit<ProcessOptimizerConfig>(OnReadingToo, {{}, Values(3), channels(2, 3)}, {{}, Values(3), channels(2, 2)}, INVALID + "Channel config band count for the process" + mismatch);
+    const std::string mismatch = " optimizer must match the band count the overall config was constructed with. "
+                                 "Overall config count: 3, supplied new config count: 2.";
+    ExpectLimit<ProcessOptimizerConfig>(OnReadingToo, {{}, Values(3), channels(2, 3)}, {{}, Values(3), channels(2, 2)},
+                                        INVALID + "Channel config band count for the process" + mismatch);
 
     const AudioOptimizerConfig good{{}, Values(3), channels(10, 3)};
-    ExpectLimit(OnReadingToo, good, {{}, Values(3), channels(10, 2)}, INVALID + "Channel config band count for the audio" + mismatch);
-    ExpectLimit(OnReadingToo, good, {{}, Values(3), channels(9, 2)}, INVALID + "AudioOptimizerConfig requires that there are channel configurations for the number of processing channels in the corresponding JUV version, which is 10 (found 9).");
+    ExpectLimit(OnReadingToo, good, {{}, Values(3), channels(10, 2)},
+                INVALID + "Channel config band count for the audio" + mismatch);
+    ExpectLimit(OnReadingToo, good, {{}, Values(3), channels(9, 2)},
+                INVALID + "AudioOptimizerConfig requires that there are channel configurations for the number of "
+                          "processing channels in the corresponding JUV version, which is 10 (found 9).");
 }
 
 TEST(RecordLimits, OfTheHeadphoneTunings) {
     const auto tuning = OUT_OF_RANGE + "Serialized headphone tuning must not exceed ";
     ExpectLengths<HeadphoneTuning>(OnWriting, 32768, 32769, tuning + "32768 coefficients.");
     ExpectLengths<VirtualizerParameters>(OnWriting, 32768, 32769, tuning + "32768 coefficients.");
-    ExpectLimit<HeadphoneTuningV3>(OnWriting, {{}, std::string(65536, 'A')}, {{}, std::string(65537, 'A')}, tuning + "65536 coefficients.");
+    ExpectLimit<HeadphoneTuningV3>(OnWriting, {{}, std::string(65536, 'A')}, {{}, std::string(65537, 'A')},
+                                   tuning + "65536 coefficients.");
 
     const auto version = OUT_OF_RANGE + "Carrow version number must not exceed 20 coefficients.";
     const std::string longest(20, '1');
@@ -106,30 +124,46 @@ TEST(RecordLimits, OfTheHeadphoneTunings) {
 
 TEST(RecordLimits, OfTheLowLatencyRecords) {
     using namespace QUORM;
-    ExpectLimit<QUORM::InitTimeParams>(OnWriting, {.MaxNumChannels = 8}, {.MaxNumChannels = UINT32_MAX}, OUT_OF_RANGE + "MaxNumChannels must not be greater than 8.");
-    const std::string eight = " for the number of processing channels in the corresponding JUV-QUORM version, which is 8 (found 0).";
-    ExpectLimit<ChannelGains>(OnReadingToo, {.Gains = decltype(ChannelGains::Gains)(8)}, {}, INVALID + "ChannelGains requires that there are gains" + eight);
-    ExpectLimit<ChannelMutes>(OnReadingToo, {.Mutes = decltype(ChannelMutes::Mutes)(8)}, {}, INVALID + "ChannelMutes requires that there are entries" + eight);
-    ExpectLimit<FilterConfig>(OnWriting, {.Text = std::string(3066, 'a')}, {.Text = std::string(3067, 'a')}, INVALID + "FilterConfig requires that coefficient size does not exceed 3066 (found 3067).");
-    ExpectLengths<AudioOptimizerGains>(OnReadingToo, 160, 161, INVALID + "AudioOptimizerGains cannot store more than 160 (found 161).");
-    ExpectLengths<RegulatorIsolatedBands>(OnReadingToo, 160, 170, INVALID + "RegulatorIsolatedBands cannot store more than 160 (found 170).");
-    ExpectLengths<RegulatorIsolatedBands>(OnReadingToo, 20, 10, INVALID + "RegulatorIsolatedBands must be provided in groups of 20 (found 10).");
-    ExpectLengths<RegulatorStressAmount>(OnReadingToo, 8, 9, INVALID + "RegulatorStressAmount cannot store more than 8 (found 9).");
-    ExpectLengths<SlidingBassLevels>(OnReadingToo, 8, 9, INVALID + "SlidingBassLevels cannot store more than 8 (found 9).");
-    ExpectLengths<SlidingBassGainCurves>(OnReadingToo, 40, 41, INVALID + "SlidingBassGainCurves cannot store more than 40 (found 41).");
+    ExpectLimit<QUORM::InitTimeParams>(OnWriting, {.MaxNumChannels = 8}, {.MaxNumChannels = UINT32_MAX},
+                                       OUT_OF_RANGE + "MaxNumChannels must not be greater than 8.");
+    const std::string eight =
+        " for the number of processing channels in the corresponding JUV-QUORM version, which is 8 (found 0).";
+    ExpectLimit<ChannelGains>(OnReadingToo, {.Gains = decltype(ChannelGains::Gains)(8)}, {},
+                              INVALID + "ChannelGains requires that there are gains" + eight);
+    ExpectLimit<ChannelMutes>(OnReadingToo, {.Mutes = decltype(ChannelMutes::Mutes)(8)}, {},
+                              INVALID + "ChannelMutes requires that there are entries" + eight);
+    ExpectLimit<FilterConfig>(OnWriting, {.Text = std::string(3066, 'a')}, {.Text = std::string(3067, 'a')},
+                              INVALID +
+                                  "FilterConfig requires that coefficient size does not exceed 3066 (found 3067).");
+    ExpectLengths<AudioOptimizerGains>(OnReadingToo, 160, 161,
+                                       INVALID + "AudioOptimizerGains cannot store more than 160 (found 161).");
+    ExpectLengths<RegulatorIsolatedBands>(OnReadingToo, 160, 170,
+                                          INVALID + "RegulatorIsolatedBands cannot store more than 160 (found 170).");
+    ExpectLengths<RegulatorIsolatedBands>(
+        OnReadingToo, 20, 10, INVALID + "RegulatorIsolatedBands must be provided in groups of 20 (found 10).");
+    ExpectLengths<RegulatorStressAmount>(OnReadingToo, 8, 9,
+                                         INVALID + "RegulatorStressAmount cannot store more than 8 (found 9).");
+    ExpectLengths<SlidingBassLevels>(OnReadingToo, 8, 9,
+                                     INVALID + "SlidingBassLevels cannot store more than 8 (found 9).");
+    ExpectLengths<SlidingBassGainCurves>(OnReadingToo, 40, 41,
+                                         INVALID + "SlidingBassGainCurves cannot store more than 40 (found 41).");
 
     using Groups = std::vector<JuvQuormMbCompressorTuning>;
-    ExpectLimit<MbCompressorTuning>(OnReadingToo, {{}, Groups(4)}, {{}, Groups(5)}, INVALID + "MbCompressorTuning cannot store more than 4 (found 5).");
+    ExpectLimit<MbCompressorTuning>(OnReadingToo, {{}, Groups(4)}, {{}, Groups(5)},
+                                    INVALID + "MbCompressorTuning cannot store more than 4 (found 5).");
 
     const RegulatorThresholds full{{}, Values(160), Values(160)};
-    ExpectLimit(OnReadingToo, full, {{}, Values(20), Values(19)}, INVALID + "Low Thresholds and High Thresholds must have the same size (found 20 and 19).");
-    ExpectLimit(OnReadingToo, full, {{}, Values(180), Values(180)}, INVALID + "RegulatorThresholds cannot store more than 160 (found 180).");
+    ExpectLimit(OnReadingToo, full, {{}, Values(20), Values(19)},
+                INVALID + "Low Thresholds and High Thresholds must have the same size (found 20 and 19).");
+    ExpectLimit(OnReadingToo, full, {{}, Values(180), Values(180)},
+                INVALID + "RegulatorThresholds cannot store more than 160 (found 180).");
 }
 
 TEST(RecordLimits, ARecordFailsBeforeItsFirstByteAndABlockAfterItsPresenceByte) {
     Bytes image;
     OptionalBinaryWriter writer(image);
-    const RunTimeParams record{.DynamicSpeakerOptimizationSpeakerInterval = DynamicSpeakerOptimizationSpeakerInterval()};
+    const RunTimeParams record{.DynamicSpeakerOptimizationSpeakerInterval =
+                                   DynamicSpeakerOptimizationSpeakerInterval()};
     EXPECT_THROW(record.Serialize(writer), ArgumentException);
     EXPECT_THROW(QUORM::InitTimeParams{.MaxNumChannels = 9}.Serialize(writer), ArgumentOutOfRangeException);
     EXPECT_EQ(image, Bytes());
@@ -156,7 +190,8 @@ TEST(RecordJson, RefusesWhatDoesNotFitAndNamesTheMember) {
 TEST(RecordJson, UnknownMembersAreRefusedOnlyOnRequest) {
     constexpr auto JSON = R"({"mix_matrix": {"coefficients": [], "rows": 1}})";
     EXPECT_TRUE(DeserializeJson<RunTimeParams>(JSON).MixMatrix);
-    EXPECT_THAT(FailureOf([&] { DeserializeJson<RunTimeParams>(JSON, {.RefuseUnknownMembers = true}); }), HasSubstr("'rows'"));
+    EXPECT_THAT(FailureOf([&] { DeserializeJson<RunTimeParams>(JSON, {.RefuseUnknownMembers = true}); }),
+                HasSubstr("'rows'"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/Exception.h"
 #include "base/FunctionRef.h"
+
 #include <string>
 
 namespace Orvex::Testing {

@@ -2,6 +2,7 @@
 #include "Orvex.Common/AudioConfiguration/EqualizerFrequencyHelper.h"
 #include "base/Json.h"
 #include "support/FailureOf.h"
+
 #include <gmock/gmock.h>
 
 namespace Orvex::Common::AudioConfiguration {
@@ -16,8 +17,11 @@ constexpr Twenty RISING_MAPPED{10, 20, 30, 40, 50, 53, 57, 60, 62, 65, 70, 73, 7
 
 TEST(Equalizer, MapsGainsAlongLinesAndWithinTheRange) {
     EXPECT_EQ(Helper::Map10BandsTo20(RISING, 192), RISING_MAPPED);
-    EXPECT_EQ(Helper::Map10BandsTo20({0, 0, 0, 0, 0, 0, 0, 0, 0, 100}, 192), (Twenty{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 46, 100, 192}));
-    EXPECT_EQ(Helper::Map20BandsTo10({0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160, 170, 180, 190}, 192), (Ten{0, 10, 20, 30, 40, 70, 100, 130, 160, 180}));
+    EXPECT_EQ(Helper::Map10BandsTo20({0, 0, 0, 0, 0, 0, 0, 0, 0, 100}, 192),
+              (Twenty{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 46, 100, 192}));
+    EXPECT_EQ(Helper::Map20BandsTo10(
+                  {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160, 170, 180, 190}, 192),
+              (Ten{0, 10, 20, 30, 40, 70, 100, 130, 160, 180}));
     EXPECT_EQ(Helper::Map10BandsTo20(RISING, 0), Twenty());
     EXPECT_EQ(Helper::Map10BandsTo20({0, 0, 0, 0, 0, 0, 0, 0, INT32_MIN, INT32_MAX}, 192).back(), 192);
     EXPECT_EQ(Helper::InCustomRange(-300, 192.5), -192);
@@ -48,11 +52,16 @@ TEST(Equalizer, AUserGainIsProcessedOnlyOnceApplied) {
 }
 
 TEST(Equalizer, ReadingKeepsDefaultsAndRefusesWhatCouldNotBeUsed) {
-    EXPECT_EQ(DeserializeJson<Equalizer>(R"({"_user10Gains": [10,20,30,40,50,60,70,80,90,100]})"), Equalizer(Twenty(), RISING));
+    EXPECT_EQ(DeserializeJson<Equalizer>(R"({"_user10Gains": [10,20,30,40,50,60,70,80,90,100]})"),
+              Equalizer(Twenty(), RISING));
 
     const std::pair<const char*, const char*> cases[]{
-        {"_juv20Gains", "[1, 2]"}, {"_juv20Gains", "null"}, {"_user10Gains", "[0,0,0,0,0,0,0,0,0,0,0]"},
-        {"_user10Gains", "[0,0,0,0,0,0,0,0,0,2147483648]"}, {"CustomGainRange", "-1"}, {"CustomGainRange", "3e9"},
+        {"_juv20Gains", "[1, 2]"},
+        {"_juv20Gains", "null"},
+        {"_user10Gains", "[0,0,0,0,0,0,0,0,0,0,0]"},
+        {"_user10Gains", "[0,0,0,0,0,0,0,0,0,2147483648]"},
+        {"CustomGainRange", "-1"},
+        {"CustomGainRange", "3e9"},
     };
     for (const auto& [member, value] : cases) {
         const auto json = Format(R"({{"{}": {}}})", member, value);

@@ -1,7 +1,8 @@
 #include "Orvex.Common/AudioConfiguration/FaloConfigurationParameters.h"
-#include "Orvex.Common/AudioConfiguration/TumiConfigurationParameters.h"
 #include "Orvex.Common/AudioConfiguration/MarvuParameters.h"
+#include "Orvex.Common/AudioConfiguration/TumiConfigurationParameters.h"
 #include "base/Json.h"
+
 #include <gtest/gtest.h>
 
 namespace Orvex::Common::AudioConfiguration {
@@ -53,7 +54,8 @@ TEST(Presets, TheSpeakersDynamicPresetInFull) {
 TEST(Presets, EachProfileGetsItsOwnColumn) {
     std::vector<std::pair<int, int>> amounts;
     for (const auto type : {Dynamic, Movie, Music, Game, Voice, Custom3}) {
-        amounts.emplace_back(Falo::GetBaseRunTimeParams(type).IeqAmount.value(), Tumi::GetBaseRunTimeParams(type).DeAmount.value());
+        amounts.emplace_back(Falo::GetBaseRunTimeParams(type).IeqAmount.value(),
+                             Tumi::GetBaseRunTimeParams(type).DeAmount.value());
     }
     EXPECT_EQ(amounts, (decltype(amounts){{10, 7}, {10, 5}, {8, 7}, {10, 7}, {0, 3}, {0, 9}}));
 

@@ -1,16 +1,19 @@
 #include "Orvex.Common/VolaroForMonitors/TuningFileParser.h"
 #include "base/Files.h"
 #include "base/Json.h"
+#include "host/HostContext.h"
 #include "support/FailureOf.h"
-#include "support/MachineFixture.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
 
 namespace Orvex::Common::VolaroForMonitors {
 namespace {
 
 using namespace TuningFile;
 using AudioConfiguration::ProfileType;
-using testing::StartsWith;
 using Testing::FailureOf;
+using testing::StartsWith;
 
 std::string InEndpoint(std::string_view content, int sampleRate = 48000) {
     return Format(R"(<any><endpoint type="internal_speaker" fs="{}">{}</endpoint></any>)", sampleRate, content);
@@ -28,7 +31,7 @@ std::string InCompressor(std::string_view content) {
     return InQuorm(Format("<mb-compressor-tuning>{}</mb-compressor-tuning>", content));
 }
 
-class TuningFileParserTest : public Testing::MachineFixture {
+class TuningFileParserTest : public testing::Test {
 protected:
     Endpoint Parse(std::string_view document) const {
         const auto path = _folder.Path() / "tuning.xml";
@@ -98,31 +101,52 @@ TuningCp FullCp() {
     using namespace FALO;
     const std::vector frequencies{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
     RunTimeParams record{
-        .OutputMode = OutputMode::JUV_OUTPUT_MODE_PROCESS_7_1_4_SPEAKER, .MixMatrix = MixMatrix{.Coefficients = {1, 2, 3}}, .PreGain = -2,
-        .ProcessOptimizerConfig = {{{}, frequencies, {ChannelConfiguration{.Gains = {4}}, ChannelConfiguration{.Gains = {5, 6}}}}},
-        .IeqConfig = IeqConfig(), .DeEnable = true, .GraphicEqualizerConfig = GraphicEqualizerConfig(),
+        .OutputMode = OutputMode::JUV_OUTPUT_MODE_PROCESS_7_1_4_SPEAKER,
+        .MixMatrix = MixMatrix{.Coefficients = {1, 2, 3}},
+        .PreGain = -2,
+        .ProcessOptimizerConfig = {{{},
+                                    frequencies,
+                                    {ChannelConfiguration{.Gains = {4}}, ChannelConfiguration{.Gains = {5, 6}}}}},
+        .IeqConfig = IeqConfig(),
+        .DeEnable = true,
+        .GraphicEqualizerConfig = GraphicEqualizerConfig(),
         .AudioOptimizerConfig = {{{}, frequencies, {ChannelConfiguration{.Gains = std::vector(20, 0)}}}},
-        .HeightFilterMode = HeightFilterMode::JUV_HEIGHT_FILTER_UP_FIRING, .RegulatorTuning = RegulatorTuning(),
-        .RegulatorTambrePreservation = 3, .ChannelCount = 2, .VirtualBassSrcFreqs = VirtualBassFreqs{.LowFreq = 100, .HighFreq = 100},
-        .VirtualBassSubgains = VirtualBassSubgains(), .VirtualBassMixFreqs = VirtualBassFreqs{.LowFreq = 8, .HighFreq = 9},
+        .HeightFilterMode = HeightFilterMode::JUV_HEIGHT_FILTER_UP_FIRING,
+        .RegulatorTuning = RegulatorTuning(),
+        .RegulatorTambrePreservation = 3,
+        .ChannelCount = 2,
+        .VirtualBassSrcFreqs = VirtualBassFreqs{.LowFreq = 100, .HighFreq = 100},
+        .VirtualBassSubgains = VirtualBassSubgains(),
+        .VirtualBassMixFreqs = VirtualBassFreqs{.LowFreq = 8, .HighFreq = 9},
     };
     for (const int frequency : frequencies) {
         record.IeqConfig->Bands.push_back({.CenterFrequency = frequency, .Gain = 7});
         record.GraphicEqualizerConfig->Bands.push_back({.CenterFrequency = frequency, .Gain = -192});
-        record.RegulatorTuning->Bands.push_back({.CenterFrequency = frequency, .LowThreshold = -192, .IsIsolated = frequency == 1});
+        record.RegulatorTuning->Bands.push_back(
+            {.CenterFrequency = frequency, .LowThreshold = -192, .IsIsolated = frequency == 1});
     }
-    return {{.MiProcessDisable = true, .VirtualBassProcessEnable = false, .Mode = JuvMode::JUV_MODE_PX_DE_ONLY, .DynamicSpeakerOptimizationEnable = false}, record};
+    return {{.MiProcessDisable = true,
+             .VirtualBassProcessEnable = false,
+             .Mode = JuvMode::JUV_MODE_PX_DE_ONLY,
+             .DynamicSpeakerOptimizationEnable = false},
+            record};
 }
 
 TuningQuorm FullQuorm() {
     using namespace FALO::QUORM;
     const RunTimeParams record{
-        .Postgain = 5, .FilterConfig = FilterConfig{.Text = " a&b"}, .AudioOptimizerGains = AudioOptimizerGains{.Gains = {1, 2, 3}},
+        .Postgain = 5,
+        .FilterConfig = FilterConfig{.Text = " a&b"},
+        .AudioOptimizerGains = AudioOptimizerGains{.Gains = {1, 2, 3}},
         .RegulatorThresholds = RegulatorThresholds{.LowThresholds = {2}, .HighThresholds = {1}},
-        .RegulatorIsolatedBands = RegulatorIsolatedBands{.IsolatedBands = {3}}, .RegulatorStressAmount = RegulatorStressAmount{.StressAmounts = {8, 9}},
+        .RegulatorIsolatedBands = RegulatorIsolatedBands{.IsolatedBands = {3}},
+        .RegulatorStressAmount = RegulatorStressAmount{.StressAmounts = {8, 9}},
         .MbCompressorTuning = MbCompressorTuning{.MbCompressorTunings = {{{}, 4294967295, 2, 3, 4, 5, 6}}},
-        .MbCompressorBgroup0SlowGainMixLevel = 6, .SlidingBassMaxLevels = SlidingBassLevels(), .SlidingBassMinLevels = SlidingBassLevels{.BassLevels = {7}},
-        .SlidingBassGainCurves = SlidingBassGainCurves{.GainCurves = {4, 5}}, .NoiseGateEnable = false,
+        .MbCompressorBgroup0SlowGainMixLevel = 6,
+        .SlidingBassMaxLevels = SlidingBassLevels(),
+        .SlidingBassMinLevels = SlidingBassLevels{.BassLevels = {7}},
+        .SlidingBassGainCurves = SlidingBassGainCurves{.GainCurves = {4, 5}},
+        .NoiseGateEnable = false,
     };
     return {{.MaxNumChannels = 4294967295, .MaxNumOperations = 4}, record};
 }
@@ -133,7 +157,9 @@ TEST_F(TuningFileParserTest, ReadsEveryKindOfElement) {
     // Compared as text first, which shows where they differ.
     EXPECT_EQ(SerializeJson(profile.TuningCp.value().RunTimeParams), SerializeJson(FullCp().RunTimeParams));
     EXPECT_EQ(SerializeJson(profile.TuningQuorm.value().RunTimeParams), SerializeJson(FullQuorm().RunTimeParams));
-    EXPECT_TRUE(endpoint == (Endpoint{EndpointType::Headphone, true, {{ProfileType::Custom2, {FullCp(), FullQuorm(), true, false}}}}));
+    EXPECT_TRUE(
+        endpoint ==
+        (Endpoint{EndpointType::Headphone, true, {{ProfileType::Custom2, {FullCp(), FullQuorm(), true, false}}}}));
 }
 
 TEST_F(TuningFileParserTest, TheLaterOfTwoWinsAndTheVirtualizerSwitchesCarryOver) {
@@ -160,7 +186,9 @@ TEST_F(TuningFileParserTest, BandsFollowTheSampleRate) {
 
 TEST_F(TuningFileParserTest, AFilterIsAbsentOnlyWhenItsTextIsEmpty) {
     const auto filter = [&](std::string_view content) {
-        return Movie(InQuorm(Format("<filter_coefficients>{}</filter_coefficients>", content))).TuningQuorm.value().RunTimeParams.FilterConfig;
+        return Movie(InQuorm(Format("<filter_coefficients>{}</filter_coefficients>", content)))
+            .TuningQuorm.value()
+            .RunTimeParams.FilterConfig;
     };
     EXPECT_FALSE(filter(R"(<coefficient value=""/>)"));
     EXPECT_EQ(filter("").value().Text, " ");
@@ -180,22 +208,29 @@ TEST_F(TuningFileParserTest, MalformedContentFailsWithItsOwnMessage) {
         {InCp(R"(<pregain value="2147483648"/>)"), "Failed to parse int '2147483648'"},
         {InCp("<height-filter-mode/>"), missing("Cannot parse `null` or empty string into enum `T`")},
         {InCp(R"(<height-filter-mode value="7"/>)"), "Failed to parse '7' into T"},
-        {InCp(R"(<virtual-bass-mode value="JUV_VIRTUAL_BASS_MODE_MIN"/>)"), "Failed to parse 'JUV_VIRTUAL_BASS_MODE_MIN' into T"},
+        {InCp(R"(<virtual-bass-mode value="JUV_VIRTUAL_BASS_MODE_MIN"/>)"),
+         "Failed to parse 'JUV_VIRTUAL_BASS_MODE_MIN' into T"},
         {InCp(R"(<virtual-bass-subgains value="1,,2"/>)"), "Failed to parse int array '1,,2'"},
         {InCp(R"(<virtual-bass-subgains value="1,2,"/>)"), "Failed to parse int array '1,2,'"},
         {InCp(R"(<virtual-bass-src-freqs value="200,100"/>)"), "Virtual bass frequencies array is malformed"},
         {InCp(R"(<virtual-bass-mix-freqs value="1"/>)"), "Virtual bass frequencies array is malformed"},
         {InCp(R"(<ieq-bands-set value=""/>)"), "Incorrect length of <ieq-bands-set> array"},
-        {InCp(R"(<ieq-bands-set preset="loud"/>)"), "No 'value' nor 'preset' attributes in <ieq-bands-set> or preset name is not valid"},
-        {InCp(R"(<ieq-bands-set preset="ieq_warm"/>)", 96000), "There are no band frequencies for the sample rate 96000"},
-        {InCp("<audio-optimizer-bands><ch_1/></audio-optimizer-bands>"), "Channels in <audio-optimizer-bands> are not ordered by number"},
-        {InCp("<process-optimizer-bands><ch_x><gain/></ch_x></process-optimizer-bands>"), "Unexpected element <gain> in process-optimizer-bands"},
+        {InCp(R"(<ieq-bands-set preset="loud"/>)"),
+         "No 'value' nor 'preset' attributes in <ieq-bands-set> or preset name is not valid"},
+        {InCp(R"(<ieq-bands-set preset="ieq_warm"/>)", 96000),
+         "There are no band frequencies for the sample rate 96000"},
+        {InCp("<audio-optimizer-bands><ch_1/></audio-optimizer-bands>"),
+         "Channels in <audio-optimizer-bands> are not ordered by number"},
+        {InCp("<process-optimizer-bands><ch_x><gain/></ch_x></process-optimizer-bands>"),
+         "Unexpected element <gain> in process-optimizer-bands"},
         {InCp(R"(<regulator-tuning><threshold_low value="1"/></regulator-tuning>)"), uneven},
         {InCp("<regulator-tuning/>"), "There is no <threshold_low> in <regulator-tuning>"},
         {InQuorm(R"(<regulator-tuning><threshold_low><ch_0 value="1"/></threshold_low></regulator-tuning>)"), uneven},
-        {InCompressor(R"(<group_count value="2"/><group_count/>)"), "Multiple <group_count> elements in <mb-compressor-tuning>"},
+        {InCompressor(R"(<group_count value="2"/><group_count/>)"),
+         "Multiple <group_count> elements in <mb-compressor-tuning>"},
         {InCompressor("<band_group_1/>"), "Band groups in <mb-compressor-tuning> are not ordered by number"},
-        {InCompressor(R"(<band_group_0 value="1,2,3,4,5"/>)"), "<band_group_0> in <mb-compressor-tuning> is not 6 elements long"},
+        {InCompressor(R"(<band_group_0 value="1,2,3,4,5"/>)"),
+         "<band_group_0> in <mb-compressor-tuning> is not 6 elements long"},
         {InCompressor("<group/>"), "Element does not start with 'band_group_'"},
         // The first fault counts, although the document also breaks off.
         {R"(<any><endpoint type="x" fs="x">)", "Failed to parse int 'x'"},
@@ -206,12 +241,15 @@ TEST_F(TuningFileParserTest, MalformedContentFailsWithItsOwnMessage) {
 }
 
 TEST_F(TuningFileParserTest, WhatIsNoTuningFileIsRefused) {
-    EXPECT_EQ(FailureOf([] { TuningFileParser().ParseAsync(""); }), "ArgumentNullException: Tuning file path cannot be null or empty. (Parameter 'tuningFilePath')");
-    EXPECT_EQ(FailureOf([] { TuningFileParser().ParseAsync("/"); }), "FileNotFoundException: The tuning file was not found at path: /");
+    EXPECT_EQ(FailureOf([] { TuningFileParser().ParseAsync(""); }),
+              "ArgumentNullException: Tuning file path cannot be null or empty. (Parameter 'tuningFilePath')");
+    EXPECT_EQ(FailureOf([] { TuningFileParser().ParseAsync("/"); }),
+              "FileNotFoundException: The tuning file was not found at path: /");
     EXPECT_EQ(FailureFor("<any/>"), "InvalidDataException: Required 'endpoint' element was not found in the XML file.");
 
     const std::string syntax = "InvalidDataException: Error parsing tuning file: ";
-    for (const auto& document : {std::string(), InEndpoint("") + "<more/>", InCp("<regulator-tuning>"), InCp("&nothing;")}) {
+    for (const auto& document :
+         {std::string(), InEndpoint("") + "<more/>", InCp("<regulator-tuning>"), InCp("&nothing;")}) {
         EXPECT_THAT(FailureFor(document), StartsWith(syntax)) << document;
     }
     for (const std::string doctype : {R"(<!DOCTYPE any [<!ENTITY a "b">]>)", R"(<!DOCTYPE any SYSTEM "other.dtd">)"}) {
@@ -230,9 +268,9 @@ TEST_F(TuningFileParserTest, DeepNestingNeedsNoStack) {
 }
 
 TEST_F(TuningFileParserTest, EveryShippedRecordIsValid) {
-    InstallPlatform();
     std::size_t profiles = 0;
-    for (const auto& file : std::filesystem::directory_iterator(Platform::Current().Package->InstalledLocation() / "TuningFilesForMonitors")) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(Host::DefaultInstallFolder() / "TuningFilesForMonitors")) {
         for (const auto& [type, profile] : TuningFileParser().ParseAsync(file.path()).Endpoint.Profiles) {
             SCOPED_TRACE(Format("{} of {}", type, file.path()));
             EXPECT_NO_THROW(profile.TuningCp.value().InitTimeParams.ToImage());
