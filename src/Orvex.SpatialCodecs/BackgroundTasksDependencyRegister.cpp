@@ -82,7 +82,9 @@ void RegisterFoundation() {
 void RegisterEndpoints() {
     using namespace Windows::Devices::Enumeration;
     using namespace Windows::Media::Audio;
-    DependencyManager::Register<IAudioEndpointManager, AudioEndpointManager>();
+    // Through its short constructor: it makes its own device watcher and platform wrappers.
+    DependencyManager::Instance().RegisterFactory<IAudioEndpointManager>(
+        [] { return std::make_shared<AudioEndpointManager>(DependencyManager::Resolve<ISystemInfoHelper>()); });
     DependencyManager::Register<IDeviceInformationFactory, DeviceInformationFactory>();
     DependencyManager::Register<VolaroForMonitors::MonitorTuningLookup>();
     // This builds the endpoint manager, whose device events arrive on other threads from now on.
