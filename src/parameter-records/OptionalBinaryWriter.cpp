@@ -1,11 +1,15 @@
 #include "parameter-records/OptionalBinaryWriter.h"
 
+#include <boost/endian/conversion.hpp>
+
+#include <array>
+
 namespace Orvex::SpatialSound {
 
 void OptionalBinaryWriter::WriteNonNullable(std::uint32_t param) {
-    for (const int shift : {0, 8, 16, 24}) {
-        _stream.push_back(static_cast<std::uint8_t>(param >> shift));
-    }
+    std::array<std::uint8_t, sizeof(param)> bytes{};
+    boost::endian::store_little_u32(bytes.data(), param);
+    _stream.insert(_stream.end(), bytes.begin(), bytes.end());
 }
 
 void OptionalBinaryWriter::WriteCharacters(std::string_view text) {

@@ -10,6 +10,7 @@
 #include "parameter-records/GRESK/RunTimeParams.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace Orvex::SpatialSound {
 namespace {

@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 #include <span>
+#include <utility>
 
 namespace Orvex::Common::VolaroForMonitors {
 

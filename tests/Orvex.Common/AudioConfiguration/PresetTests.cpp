@@ -4,6 +4,7 @@
 #include "base/Json.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace Orvex::Common::AudioConfiguration {
 namespace {
