@@ -30,6 +30,20 @@ Record Read(std::string_view name) {
     return std::move(*record);
 }
 
+/// Never fails, not even when the file's semaphore cannot be had.
+bool TryRemove(std::string_view name, CallSite site = {}) {
+    try {
+        if (!Json::JsonTextFile(std::string(name), Json::ContentType::PlainText).TryRemove()) {
+            return false;
+        }
+        Log::Debug(site, "{} removed", name);
+        return true;
+    } catch (const std::exception& failure) {
+        Log::Warning({failure, site}, "Failed to remove {}", name);
+        return false;
+    }
+}
+
 /// Most users have no such file, and every parameter request asks: this spares them a lock and an exception.
 bool IsMissing(std::string_view name) {
     std::error_code error;
@@ -183,22 +197,15 @@ bool PhrtfProvider::TryRemovePhrtfCache() {
 }
 
 bool PhrtfProvider::_tryRemoveSettingsFile(const std::string& fileName) {
-    const bool isRemoved = File<PhrtfSettings>(fileName).TryRemove();
-    if (isRemoved) {
-        Log::Debug("{} removed", fileName);
-    }
-    return isRemoved;
+    return TryRemove(fileName);
 }
 
 bool PhrtfProvider::_tryRemoveConfigFile(bool triggerByUser) {
-    if (!File<PhrtfConfiguration>(PHRTF_CONFIG_FILE).TryRemove()) {
-        return false;
-    }
-    Log::Debug("{} removed", PHRTF_CONFIG_FILE);
-    if (!triggerByUser) {
+    const bool isRemoved = TryRemove(PHRTF_CONFIG_FILE);
+    if (isRemoved && !triggerByUser) {
         SetIsPhrtfConfigFileRemoved(true);
     }
-    return true;
+    return isRemoved;
 }
 
 } // namespace Orvex::Common::Phrtf
