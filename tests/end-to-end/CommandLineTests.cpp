@@ -21,7 +21,7 @@ TEST_F(CommandLineTest, PingIsAnsweredAndLoggedWithAndWithoutAServingProcess) {
     EXPECT_EQ(served.Output, R"({"id":1,"status":"Success","message":{"Status":"OK","Result":"Pong"}})" "\n");
     EXPECT_EQ(Logged("Request received: Ping"), 2);
     EXPECT_EQ(Logged("Releasing service deferral"), 2);
-    EXPECT_THAT(LogText(), ContainsRegex("LOGFORMAT"));
+    EXPECT_THAT(LogText(), ContainsRegex(R"(\[[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9:]{8}\.[0-9]{3}\]\[INF\]\[[^]/]+\]::[0-9a-f]+:: Request received: Ping)"));
 }
 
 TEST_F(CommandLineTest, SendPassesValuesOnAndShowsTheAnswerToAPerson) {
@@ -110,7 +110,8 @@ TEST_F(CommandLineTest, DeviceEditsKeepTheRestAndLoseNothingToEachOther) {
 
 TEST_F(CommandLineTest, StatusOfANewHomeLeavesOutWhatWasNeverWritten) {
     Describe(R"({"endpoints": [{"id": "a", "format": "sonic"}, {"id": "b", "plugged": false}], "defaultEndpoint": "a"})");
-    EXPECT_EQ(Status().dump(), R"(STATUSJSON)");
+    EXPECT_EQ(Status().dump(), R"({"qex":null,"endpoints":[{"id":"a","plugged":true,"default":true,"format":"sonic"},)"
+ R"({"id":"b","plugged":false,"default":false,"format":"off"}],)" R"("tasks":[],"toasts":[],"configurationChanges":[]})");
     EXPECT_TRUE(fs::is_empty(LocalCache()));
 }
 
