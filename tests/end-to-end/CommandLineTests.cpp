@@ -18,10 +18,13 @@ TEST_F(CommandLineTest, PingIsAnsweredAndLoggedWithAndWithoutAServingProcess) {
     Serve();
     const auto served = Aurisyn({"send", "--json", "--caller", "Some.Package_abc", "Ping"});
     EXPECT_EQ(served.ExitCode, 0);
-    EXPECT_EQ(served.Output, R"({"id":1,"status":"Success","message":{"Status":"OK","Result":"Pong"}})" "\n");
-    EXPECT_EQ(Logged("Request received: Ping"), 2);
-    EXPECT_EQ(Logged("Releasing service deferral"), 2);
-    EXPECT_THAT(LogText(), ContainsRegex(R"(\[[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9:]{8}\.[0-9]{3}\]\[INF\]\[[^]/]+\]::[0-9a-f]+:: Request received: Ping)"));
+    EXPECT_EQ(served.Output, R"({"id":1,"status":"Success","message":{"Status":"OK","Result":"Pong"}})"
+                             "\n");
+    EXPECT_EQ(Logged("Processing complete"), 2);
+    EXPECT_THAT(
+        LogText(),
+        ContainsRegex(
+            R"(\[[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9:]{8}\.[0-9]{3}\]\[INF\]\[[^]/]+\]::[0-9a-f]{12}:: Request received: Ping)"));
 }
 
 TEST_F(CommandLineTest, SendPassesValuesOnAndShowsTheAnswerToAPerson) {
@@ -31,12 +34,14 @@ TEST_F(CommandLineTest, SendPassesValuesOnAndShowsTheAnswerToAPerson) {
                                                              {"Image", {{"bytes", "AP8="}}}}));
     ReplaceFile(Home / "value", "from a file");
 
-    const auto outcome = Aurisyn({"send", "status", "A=1=2", "B=@" + (Home / "value").string(), "C=", "MediaCodecName=off"});
+    const auto outcome =
+        Aurisyn({"send", "status", "A=1=2", "B=@" + (Home / "value").string(), "C=", "MediaCodecName=off"});
 
     EXPECT_EQ(peer.Messages().at(0).dump(), R"({"Command":"status","A":"1=2","B":"from a file","C":"",)"
                                             R"("MediaCodecName":"{00000000-0000-0000-0000-000000000000}"})");
     EXPECT_EQ(outcome.ExitCode, 1);
-    EXPECT_EQ(outcome.Output, "Status: Error\nFormat: sonic\nJson: {\n  \"a\": {\n    \"b\": [1, 2]\n  }\n}\nImage: 2 bytes  00FF\n");
+    EXPECT_EQ(outcome.Output,
+              "Status: Error\nFormat: sonic\nJson: {\n  \"a\": {\n    \"b\": [1, 2]\n  }\n}\nImage: 2 bytes  00FF\n");
 }
 
 TEST_F(CommandLineTest, NoAnswerIsExitCodeThree) {
@@ -76,7 +81,8 @@ TEST_F(CommandLineTest, WrongUsageIsOneLineThatNamesTheCulprit) {
 
 TEST_F(CommandLineTest, AMisspeltKeyStopsEveryCommandUntilInitReplacesTheFile) {
     Describe(R"({"endpoints": [{"id": "a", "pluged": true}]})");
-    const std::vector<std::string> commands[] = {{"serve"}, {"send", "Ping"}, {"device", "plug", "a"}, {"task", "update"}, {"status"}};
+    const std::vector<std::string> commands[] = {
+        {"serve"}, {"send", "Ping"}, {"device", "plug", "a"}, {"task", "update"}, {"status"}};
     for (const auto& command : commands) {
         const auto outcome = Aurisyn(command);
         EXPECT_EQ(outcome.ExitCode, 2) << command[0];
@@ -109,9 +115,11 @@ TEST_F(CommandLineTest, DeviceEditsKeepTheRestAndLoseNothingToEachOther) {
 }
 
 TEST_F(CommandLineTest, StatusOfANewHomeLeavesOutWhatWasNeverWritten) {
-    Describe(R"({"endpoints": [{"id": "a", "format": "sonic"}, {"id": "b", "plugged": false}], "defaultEndpoint": "a"})");
+    Describe(
+        R"({"endpoints": [{"id": "a", "format": "sonic"}, {"id": "b", "plugged": false}], "defaultEndpoint": "a"})");
     EXPECT_EQ(Status().dump(), R"({"qex":null,"endpoints":[{"id":"a","plugged":true,"default":true,"format":"sonic"},)"
- R"({"id":"b","plugged":false,"default":false,"format":"off"}],)" R"("tasks":[],"toasts":[],"configurationChanges":[]})");
+                               R"({"id":"b","plugged":false,"default":false,"format":"off"}],)"
+                               R"("tasks":[],"toasts":[],"configurationChanges":[]})");
     EXPECT_TRUE(fs::is_empty(LocalCache()));
 }
 
@@ -122,8 +130,9 @@ TEST_P(TriggerCommandsTest, ReturnOnceTheTaskHasRun) {
         Serve();
     }
     Aurisyn({"send", "Ping"});
-    EXPECT_EQ(Status().at("tasks").dump(), R"(["DeviceWatcherTrigger:Orvex.SpatialCodecs.UpdateParametersBackgroundTask",)"
-                                           R"("TimeTrigger:Orvex.SpatialCodecs.SendReportsBackgroundTask"])");
+    EXPECT_EQ(Status().at("tasks").dump(),
+              R"(["DeviceWatcherTrigger:Orvex.SpatialCodecs.UpdateParametersBackgroundTask",)"
+              R"("TimeTrigger:Orvex.SpatialCodecs.SendReportsBackgroundTask"])");
 
     EXPECT_EQ(Aurisyn({"device", "plug", "headset"}).ExitCode, 0);
     EXPECT_EQ(Logged("New device connected: Headset (USB Audio)"), 1);

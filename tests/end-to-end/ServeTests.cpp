@@ -45,7 +45,11 @@ TEST_F(ServeTest, ALineAboveTheLimitEndsOnlyItsConnection) {
 
 TEST_F(ServeTest, ClientsMayVanishAtAnyPoint) {
     Serve();
-    const auto session = Format(R"({{"open":"{}"}})" "\n" R"({{"id":1,"message":{{"Command":"Ping"}}}})" "\n", OEM_SERVICE);
+    const auto session = Format(R"({{"open":"{}"}})"
+                                "\n"
+                                R"({{"id":1,"message":{{"Command":"Ping"}}}})"
+                                "\n",
+                                OEM_SERVICE);
     for (std::size_t length = 0; length <= session.size(); ++length) {
         WireClient(SocketPath()).Write(session.substr(0, length));
     }
@@ -76,6 +80,7 @@ TEST_F(ServeTest, OneServerAtATimeEvenInAHomeLongerThanASocketAddress) {
 }
 
 TEST_F(ServeTest, ASignalLetsRequestsFinishAndCancelsEveryActivation) {
+    LogDebugLines();
     for (const int signal : {SIGINT, SIGTERM}) {
         auto& server = Serve();
         const auto idle = Connect();

@@ -59,10 +59,16 @@ fs::path ProgramFixture::LocalCache(std::string_view family) const {
     return Home / "packages" / family / "LocalCache";
 }
 
+void ProgramFixture::LogDebugLines(std::string_view family) const {
+    fs::create_directories(LocalCache(family));
+    ReplaceFile(LocalCache(family) / "commonConfig.json",
+                R"({"StructuredLoggerConfiguration": {"FileLogLevel": "Debug"}})");
+}
+
 std::string ProgramFixture::LogText(std::string_view family) const {
     std::string text;
     for (const auto& file : fs::recursive_directory_iterator(LocalCache(family))) {
-        if (file.path().extension() == ".log" || file.path().extension() == ".txt") {
+        if (file.path().extension() == ".log") {
             text += ReadFile(file);
         }
     }

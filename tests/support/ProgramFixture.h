@@ -37,6 +37,9 @@ protected:
     std::filesystem::path SocketPath(std::string_view family = OEM_FAMILY) const;
     std::filesystem::path LocalCache(std::string_view family = OEM_FAMILY) const;
 
+    /// For the processes that start from now on.
+    void LogDebugLines(std::string_view family = OEM_FAMILY) const;
+
     /// All that the family's log files hold, and how often they hold a piece.
     std::string LogText(std::string_view family = OEM_FAMILY) const;
     std::size_t Logged(std::string_view piece, std::string_view family = OEM_FAMILY) const;

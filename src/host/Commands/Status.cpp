@@ -1,7 +1,7 @@
 #include "base/Json.h"
-#include "host/StandIns/Qex/QexStatus.h"
 #include "host/Commands/Commands.h"
 #include "host/Commands/Readable.h"
+#include "host/StandIns/Qex/QexStatus.h"
 #include "host/StandIns/SpatialAudio.h"
 #include "host/StandIns/Toasts.h"
 #include "host/StandIns/Zorp.h"
@@ -57,7 +57,8 @@ std::string DriverText(const JsonValue& qex) {
 std::string EndpointsText(const JsonValue& endpoints) {
     std::string text;
     for (const auto& endpoint : endpoints) {
-        text += Format("  {}: {}{}, format {}\n", endpoint["id"].get<std::string>(), endpoint["plugged"] == true ? "plugged" : "unplugged",
+        text += Format("  {}: {}{}, format {}\n", endpoint["id"].get<std::string>(),
+                       endpoint["plugged"] == true ? "plugged" : "unplugged",
                        endpoint["default"] == true ? ", default" : "", endpoint["format"].get<std::string>());
         const auto store = endpoint.value("propertyStore", JsonValue());
         for (const auto& renderer : store.items()) {

@@ -1,6 +1,5 @@
-#include "host/Activation/Triggers.h"
-
 #include "base/Format.h"
+#include "host/Activation/Triggers.h"
 #include "support/MachineFixture.h"
 
 namespace Orvex::Host {
@@ -29,7 +28,8 @@ private:
 
         void Run(Platform::IBackgroundTaskInstance& instance) override {
             auto note = instance.TaskName();
-            if (const auto* details = dynamic_cast<Platform::IDeviceWatcherTriggerDetails*>(instance.TriggerDetails())) {
+            if (const auto* details =
+                    dynamic_cast<Platform::IDeviceWatcherTriggerDetails*>(instance.TriggerDetails())) {
                 for (const auto& event : details->DeviceWatcherEvents()) {
                     note += Format(" {}:{}", event.Kind, event.DeviceId);
                 }

@@ -1,5 +1,4 @@
 #include "host/Server/Server.h"
-
 #include "host/Wire/UnixSocket.h"
 #include "support/Eventually.h"
 #include "support/TemporaryFolder.h"
@@ -99,7 +98,9 @@ protected:
 private:
     EventLoop _loop;
     std::shared_ptr<Server> _server = std::make_shared<Server>(_loop, Path, [this](const Wire::Open& open) {
-        return open.Service == "echo" ? std::make_unique<AppServiceSession>(std::make_shared<EchoService>(Seen), "echo", "") : nullptr;
+        return open.Service == "echo"
+                   ? std::make_unique<AppServiceSession>(std::make_shared<EchoService>(Seen), "echo", "")
+                   : nullptr;
     });
 };
 
@@ -122,7 +123,8 @@ TEST_F(ServerTest, RequestsOverlapUpToALimitAndTheThreadsLeaveAgain) {
         }
         EXPECT_EQ(ids.size(), 100);
     }
-    EXPECT_TRUE(Eventually([&] { return CountOf("/proc/self/task") == threads && CountOf("/proc/self/fd") == descriptors; }));
+    EXPECT_TRUE(
+        Eventually([&] { return CountOf("/proc/self/task") == threads && CountOf("/proc/self/fd") == descriptors; }));
 }
 
 TEST_F(ServerTest, ARequestEndsWithItsDeferralAndFailsWithoutAResponse) {

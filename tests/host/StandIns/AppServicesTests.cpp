@@ -18,8 +18,12 @@ protected:
         Connection = Platform::Current().AppServices->CreateConnection();
     }
 
-    ScriptedPeer Play(ScriptedPeer::Script script) const { return {Context().Home.SocketPath("Peer_1"), std::move(script)}; }
-    AppServiceConnectionStatus Open(std::string family = "Peer_1") const { return Connection->OpenAsync({family, "service"}); }
+    ScriptedPeer Play(ScriptedPeer::Script script) const {
+        return {Context().Home.SocketPath("Peer_1"), std::move(script)};
+    }
+    AppServiceConnectionStatus Open(std::string family = "Peer_1") const {
+        return Connection->OpenAsync({family, "service"});
+    }
 
     std::unique_ptr<Platform::IAppServiceConnection> Connection;
 };
@@ -35,7 +39,8 @@ TEST_F(OutgoingConnectionTest, OpeningTellsWhyItFailedAndMayBeRepeated) {
 
     const auto peer = Play(ScriptedPeer::Always({{"Status", "OK"}}));
     EXPECT_EQ(Open(), AppServiceConnectionStatus::Success);
-    EXPECT_EQ(peer.Openings().at(0).dump(), R"({"open":"service","caller":"OrvexLaboratories.AurisynOEM_k4q7mxw2pz9ha"})");
+    EXPECT_EQ(peer.Openings().at(0).dump(),
+              R"({"open":"service","caller":"OrvexLaboratories.AurisynOEM_k4q7mxw2pz9ha"})");
     EXPECT_EQ(Connection->SendMessageAsync({}).Message, (Platform::ValueSet{{"Status", "OK"}}));
 }
 
@@ -55,8 +60,8 @@ TEST_F(OutgoingConnectionTest, EachThreadGetsItsOwnAnswers) {
 
 TEST_F(OutgoingConnectionTest, NonsenseAndAVanishedPeerFailWithoutWaiting) {
     const auto start = std::chrono::steady_clock::now();
-    for (const auto* line : {"nonsense", "[]", R"({"id":1,"status":"Success"})", R"({"id":1,"status":"0","message":{}})",
-                             R"({"id":9,"status":"Success","message":{}})"}) {
+    for (const auto* line : {"nonsense", "[]", R"({"id":1,"status":"Success"})",
+                             R"({"id":1,"status":"0","message":{}})", R"({"id":9,"status":"Success","message":{}})"}) {
         const auto peer = Play(ScriptedPeer::Saying(line));
         ASSERT_EQ(Open(), AppServiceConnectionStatus::Success);
         EXPECT_EQ(Connection->SendMessageAsync({}).Status, AppServiceResponseStatus::Failure) << line;
@@ -71,7 +76,8 @@ TEST_F(OutgoingConnectionTest, SilenceFailsAfterFiveSecondsAndALateAnswerGoesToN
             return line["open"] == "service" ? std::optional(R"({"status":"Success"})") : std::nullopt;
         }
         return line["id"] == 1 ? std::nullopt
-                               : std::optional(R"({"id":1,"status":"Success","message":{"n":1}})" "\n"
+                               : std::optional(R"({"id":1,"status":"Success","message":{"n":1}})"
+                                               "\n"
                                                R"({"id":2,"status":"Success","message":{"n":2}})");
     });
     Open();

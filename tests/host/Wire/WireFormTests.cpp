@@ -7,7 +7,8 @@ namespace Orvex::Host {
 namespace {
 
 TEST(WireForm, EveryKindOfValueTravelsInItsOrder) {
-    const std::string message = R"({"z":"é\n","t":true,"low":-2147483648,"high":2147483647,"n":null,"b":{"bytes":"AP8="}})";
+    const std::string message =
+        R"({"z":"é\n","t":true,"low":-2147483648,"high":2147483647,"n":null,"b":{"bytes":"AP8="}})";
     const Platform::ValueSet expected{{"z", "é\n"},        {"t", true}, {"low", INT32_MIN},
                                       {"high", INT32_MAX}, {"n", {}},   {"b", Bytes{0x00, 0xFF}}};
 
@@ -34,7 +35,8 @@ TEST(WireForm, ABadLineKeepsItsIdWhenOneCanBeRead) {
         {R"({"id":3,"message":{"a":{"bytes":"*"}}})", "3"},
     };
     for (const auto& [line, id] : cases) {
-        EXPECT_THAT(Wire::ReadClientLine(line), testing::VariantWith<Wire::BadLine>(testing::Field(&Wire::BadLine::Id, id)))
+        EXPECT_THAT(Wire::ReadClientLine(line),
+                    testing::VariantWith<Wire::BadLine>(testing::Field(&Wire::BadLine::Id, id)))
             << line;
     }
 }
