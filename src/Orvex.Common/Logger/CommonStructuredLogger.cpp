@@ -2,6 +2,7 @@
 
 #include "Orvex.Common/DependencyContainer/DependencyManager.h"
 #include "Orvex.Common/Logger/DebugOutputSink.h"
+#include "Orvex.Common/Logger/RemoteSink.h"
 #include "Orvex.Common/Logger/RollingFileSink.h"
 #include "Orvex.Common/Utilities/TextUtilities.h"
 #include "platform/Clock.h"
@@ -17,6 +18,7 @@ namespace {
 
 using namespace std::chrono;
 
+constexpr std::string_view AWS_LOG_GROUP_NAME = "appservice-v3";
 constexpr std::string_view AURISYN_LOG_FILE_NAME = "Aurisyn_.log";
 constexpr std::string_view APP_SERVICE_LOG_FILE_NAME = "appservice_.log";
 constexpr std::array<std::string_view, 6> LEVEL_NAMES{"VRB", "DBG", "INF", "WRN", "ERR", "FTL"};
@@ -33,6 +35,16 @@ std::unique_ptr<ILogSink> CreateFileSink(const StructuredLoggerConfiguration& co
                                              config.FileRetainedFilesLimit);
 }
 
+/// Null without credentials: then nothing touches the network.
+std::unique_ptr<ILogSink> CreateRemoteSink(const StructuredLoggerConfiguration& config) {
+    if (config.RemoteAccessKey.value_or("").empty() || config.RemoteSecretAccessKey.value_or("").empty()) {
+        return nullptr;
+    }
+    return std::make_unique<RemoteSink>(CloudWatchLogsClient(
+        Require(config.RemoteTargetRegion, "RemoteTargetRegion"), *config.RemoteAccessKey, *config.RemoteSecretAccessKey,
+        std::string(AWS_LOG_GROUP_NAME), Require(config.RemoteStreamNamePrefix, "RemoteStreamNamePrefix")));
+}
+
 struct SinkKind {
     std::string_view LevelName;
     std::optional<LogLevel> StructuredLoggerConfiguration::* Level;
@@ -42,6 +54,7 @@ struct SinkKind {
 constexpr std::array SINK_KINDS{
     SinkKind{"ConsoleLogLevel", &StructuredLoggerConfiguration::ConsoleLogLevel, CreateDebugOutputSink},
     SinkKind{"FileLogLevel", &StructuredLoggerConfiguration::FileLogLevel, CreateFileSink},
+    SinkKind{"RemoteLogLevel", &StructuredLoggerConfiguration::RemoteLogLevel, CreateRemoteSink},
 };
 
 spdlog::level::level_enum LibraryLevel(LogLevel level) {
@@ -116,8 +129,8 @@ CommonStructuredLogger::CommonStructuredLogger(std::shared_ptr<ICommonStartupCon
     const auto config = startupConfig->StructuredLoggerConfiguration().value_or(StructuredLoggerConfiguration{});
     for (const auto& kind : SINK_KINDS) {
         const auto level = std::max(Require(config.*kind.Level, kind.LevelName), LogLevel::Verbose);
-        if (level < LogLevel::None) {
-            _structuredLogger->sinks().push_back(std::make_shared<LibrarySink>(kind.Create(config), level));
+        if (auto sink = level < LogLevel::None ? kind.Create(config) : nullptr) {
+            _structuredLogger->sinks().push_back(std::make_shared<LibrarySink>(std::move(sink), level));
             _minimumLevel = std::min(_minimumLevel, level);
         }
     }

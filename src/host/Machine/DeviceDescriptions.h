@@ -74,6 +74,25 @@ struct GamepadDescription {
     bool operator==(const GamepadDescription&) const = default;
 };
 
+struct HdmiModeDescription {
+    std::uint32_t Width = 1920;
+    std::uint32_t Height = 1080;
+    double RefreshRate = 60;
+    bool LowLatency = false;
+    /// The display lists the mode, but will not switch to it.
+    bool Refused = false;
+
+    static constexpr auto FIELDS = std::tuple{
+        Field{"width", &HdmiModeDescription::Width},
+        Field{"height", &HdmiModeDescription::Height},
+        Field{"refreshRate", &HdmiModeDescription::RefreshRate},
+        Field{"lowLatency", &HdmiModeDescription::LowLatency},
+        Field{"refused", &HdmiModeDescription::Refused},
+    };
+
+    bool operator==(const HdmiModeDescription&) const = default;
+};
+
 struct DecoderDescription {
     std::string Name;
     std::string Subtype;

@@ -20,6 +20,8 @@ constexpr auto FIELDS = std::tuple{
     Field{"displays", &MachineDescription::Displays},
     Field{"gamepads", &MachineDescription::Gamepads},
     Field{"decoders", &MachineDescription::Decoders},
+    Field{"hdmiModes", &MachineDescription::HdmiModes},
+    Field{"extendedExecution", &MachineDescription::ExtendedExecution},
 };
 
 void RequireDistinctIds(std::string_view key, const auto& devices) {

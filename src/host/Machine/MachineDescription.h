@@ -30,6 +30,10 @@ struct MachineDescription {
     std::vector<DisplayDescription> Displays;
     std::vector<GamepadDescription> Gamepads;
     std::vector<DecoderDescription> Decoders;
+    /// Empty on a machine without an HDMI output that can be switched.
+    std::vector<HdmiModeDescription> HdmiModes;
+    /// Whether a process may run on when it would be suspended.
+    bool ExtendedExecution = true;
 
     /// Unknown keys, wrong types and repeated ids raise `BadMachineException`.
     static MachineDescription Parse(std::string_view json);

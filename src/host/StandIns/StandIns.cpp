@@ -4,7 +4,11 @@
 #include "host/StandIns/AttachedDevices.h"
 #include "host/StandIns/BackgroundTasks.h"
 #include "host/StandIns/DeviceEnumeration.h"
+#include "host/StandIns/CodecQuery.h"
 #include "host/StandIns/Diagnostics.h"
+#include "host/StandIns/ExtendedExecution.h"
+#include "host/StandIns/HdmiDisplays.h"
+#include "host/StandIns/HttpClient.h"
 #include "host/StandIns/Package.h"
 #include "host/StandIns/Qex/QexComponent.h"
 #include "host/StandIns/Semaphores.h"
@@ -25,6 +29,11 @@ Platform::Services CreateStandIns(const HostContext& context) {
     services.Semaphores = std::make_shared<Semaphores>(context.Home);
     services.Diagnostics = CreateDiagnostics(context);
     services.DeploymentSettings = CreateDeploymentSettings();
+
+    services.Http = CreateHttpClient();
+    services.Codecs = std::make_shared<CodecQuery>(context.Machine);
+    services.Hdmi = CreateHdmiDisplays(context);
+    services.ExtendedExecution = CreateExtendedExecution(context.Machine);
 
     services.Package = CreatePackage(context);
     services.ApplicationData = CreateApplicationData(context);
