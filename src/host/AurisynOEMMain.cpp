@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
 
     if (argc > 1) {
         const bool wantsHelp = argv[1] == std::string_view("--help");
-        fmt::print(wantsHelp ? stdout : stderr, "AurisynOEM takes no arguments: it shows a blank window until that is closed.\n");
+        fmt::print(wantsHelp ? stdout : stderr,
+                   "AurisynOEM takes no arguments: it shows a blank window until that is closed.\n");
         return wantsHelp ? 0 : 2;
     }
     const auto screen = Host::OpenXlibScreen("AurisynOEM");

@@ -9,7 +9,8 @@ namespace Orvex::Common::Logger {
 namespace {
 
 std::string ServiceUrl(std::string_view region) {
-    const auto replacement = Platform::Current().DeploymentSettings->Get(Platform::DeploymentSetting::RemoteLogEndpoint);
+    const auto replacement =
+        Platform::Current().DeploymentSettings->Get(Platform::DeploymentSetting::RemoteLogEndpoint);
     return replacement.value_or(Format("https://logs.{}.amazonaws.com/", region));
 }
 
@@ -30,7 +31,8 @@ struct CloudWatchLogsClient::Arguments {
 CloudWatchLogsClient::CloudWatchLogsClient(std::string region, std::string accessKey, std::string secretAccessKey,
                                            std::string logGroupName, std::string logStreamName)
     : _signing{std::move(region), "logs", std::move(accessKey), std::move(secretAccessKey)},
-      _url(ServiceUrl(_signing.Region)), _logGroupName(std::move(logGroupName)),
+      _url(ServiceUrl(_signing.Region)),
+      _logGroupName(std::move(logGroupName)),
       _logStreamName(std::move(logStreamName)) {}
 
 bool CloudWatchLogsClient::TryPut(std::span<const InputLogEvent> events) {

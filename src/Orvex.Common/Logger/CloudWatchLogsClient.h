@@ -28,8 +28,8 @@ public:
     static constexpr std::size_t MAX_MESSAGE_BYTES = std::size_t{256} * 1024 - EVENT_OVERHEAD_BYTES;
     static constexpr std::size_t MAX_BATCH_BYTES = std::size_t{1024} * 1024;
 
-    CloudWatchLogsClient(std::string region, std::string accessKey, std::string secretAccessKey, std::string logGroupName,
-                         std::string logStreamName);
+    CloudWatchLogsClient(std::string region, std::string accessKey, std::string secretAccessKey,
+                         std::string logGroupName, std::string logStreamName);
 
     /// One attempt, which creates the group and the stream first unless they are known to be there. The events must be
     /// in order of time. Never fails: it answers whether the service took them.

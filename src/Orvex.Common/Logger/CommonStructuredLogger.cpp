@@ -40,9 +40,10 @@ std::unique_ptr<ILogSink> CreateRemoteSink(const StructuredLoggerConfiguration& 
     if (config.RemoteAccessKey.value_or("").empty() || config.RemoteSecretAccessKey.value_or("").empty()) {
         return nullptr;
     }
-    return std::make_unique<RemoteSink>(CloudWatchLogsClient(
-        Require(config.RemoteTargetRegion, "RemoteTargetRegion"), *config.RemoteAccessKey, *config.RemoteSecretAccessKey,
-        std::string(AWS_LOG_GROUP_NAME), Require(config.RemoteStreamNamePrefix, "RemoteStreamNamePrefix")));
+    return std::make_unique<RemoteSink>(
+        CloudWatchLogsClient(Require(config.RemoteTargetRegion, "RemoteTargetRegion"), *config.RemoteAccessKey,
+                             *config.RemoteSecretAccessKey, std::string(AWS_LOG_GROUP_NAME),
+                             Require(config.RemoteStreamNamePrefix, "RemoteStreamNamePrefix")));
 }
 
 struct SinkKind {

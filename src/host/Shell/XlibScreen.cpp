@@ -11,7 +11,8 @@ constexpr unsigned HEIGHT = 600;
 class XlibScreen final : public IScreen {
 public:
     XlibScreen(Display* display, const char* title)
-        : _display(display), _deleteWindow(XInternAtom(display, "WM_DELETE_WINDOW", False)),
+        : _display(display),
+          _deleteWindow(XInternAtom(display, "WM_DELETE_WINDOW", False)),
           _window(XCreateSimpleWindow(display, XDefaultRootWindow(display), 0, 0, WIDTH, HEIGHT, 0, 0,
                                       XWhitePixel(display, XDefaultScreen(display)))) {
         XStoreName(_display, _window, title);

@@ -37,9 +37,9 @@ public:
 
     void SetDefaultDisplayModeAsync() override { _choose(std::nullopt); }
 
-    bool
-    RequestSetCurrentDisplayModeAsync(const HdmiDisplayMode& mode, Platform::HdmiDisplayHdrOption hdrOption,
-                                      const std::optional<Platform::HdmiDisplayHdr2086Metadata>& /*hdrMetadata*/) override {
+    bool RequestSetCurrentDisplayModeAsync(
+        const HdmiDisplayMode& mode, Platform::HdmiDisplayHdrOption hdrOption,
+        const std::optional<Platform::HdmiDisplayHdr2086Metadata>& /*hdrMetadata*/) override {
         const auto machine = _machine->Description();
         const auto listed = std::ranges::find(machine->HdmiModes, mode, PlatformMode);
         const bool isAccepted = listed != machine->HdmiModes.end() && !listed->Refused &&
