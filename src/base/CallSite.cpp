@@ -3,17 +3,23 @@
 namespace Orvex {
 namespace {
 
-/// A signature up to its parameter list, which opens at the first parenthesis outside template arguments.
-std::string_view BeforeParameters(std::string_view signature) {
+/// A signature up to the function's name, which ends before its template arguments, if it shows any, and before the
+/// first parenthesis that is not inside such arguments.
+std::string_view UpToName(std::string_view signature) {
     int depth = 0;
+    std::size_t nameEnd = 0;
     for (std::size_t at = 0; at < signature.size(); ++at) {
         const char c = signature[at];
-        depth += (c == '<' ? 1 : 0) - (c == '>' ? 1 : 0);
         if (c == '(' && depth == 0 && !signature.substr(at).starts_with("(anonymous namespace)")) {
-            return signature.substr(0, at);
+            break;
+        }
+        if (c == '<' || c == '>') {
+            depth += c == '<' ? 1 : -1;
+        } else if (depth == 0) {
+            nameEnd = at + 1;
         }
     }
-    return signature;
+    return signature.substr(0, nameEnd);
 }
 
 std::string_view LastName(std::string_view text) {
@@ -23,11 +29,7 @@ std::string_view LastName(std::string_view text) {
 } // namespace
 
 std::string_view CallSite::MemberName() const {
-    auto qualified = BeforeParameters(_function);
-    if (qualified.ends_with('>')) {
-        // g++ spells the parameters of a function template out when it names a lambda inside one.
-        qualified = qualified.substr(0, qualified.find('<', qualified.rfind("::", qualified.rfind('<')) + 1));
-    }
+    auto qualified = UpToName(_function);
     const auto name = LastName(qualified);
     qualified.remove_suffix(name.size());
     const bool isConstructor = qualified.ends_with("::") && LastName(qualified.substr(0, qualified.size() - 2)) == name;
