@@ -2,6 +2,7 @@
 
 #include "Orvex.Common/CodecUtilities/CodecDetectionHelper.h"
 #include "Orvex.Common/DependencyContainer/DependencyManager.h"
+#include "Orvex.Common/ISystemInfoHelper.h"
 #include "Orvex.Common/Logger/Log.h"
 #include "Orvex.Common/Storage/LocalFileStorage.h"
 #include "Orvex.SpatialCodecs/ActivationCaller.h"
@@ -18,14 +19,13 @@ void SendReportsBackgroundTask::Run(Platform::IBackgroundTaskInstance& taskInsta
     try {
         BackgroundTasksDependencyRegister::RegisterLogging(callerInfo);
         Log::Information("SendReportsBackgroundTask started");
-        DependencyManager::RegisterAndResolve<ILocalAppStorage, LocalFileStorage>();
+        const auto storage = DependencyManager::RegisterAndResolve<ILocalAppStorage, LocalFileStorage>();
 
-        // A helper serves one detection, and this process may run the task again.
-        DependencyManager::Register<ICodecDetectionHelper, CodecDetectionHelper>(
-            Common::DependencyContainer::Lifetime::Transient);
-        const auto detection = DependencyManager::Resolve<ICodecDetectionHelper>();
-        detection->StartCodecDetection();
-        detection->WaitForCodecDetectionEnd();
+        // A helper serves one detection and this process may run the task again, so the container keeps none.
+        CodecDetectionHelper detection(
+            storage, DependencyManager::Instance().Container().Build<Common::EventTracking::PulsenHelper>());
+        detection.StartCodecDetection();
+        detection.WaitForCodecDetectionEnd();
         Log::Information("SendReportsBackgroundTask finished");
     } catch (const std::exception& failure) {
         Log::Error({failure, callerInfo}, "{}", failure.what());
