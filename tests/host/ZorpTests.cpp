@@ -1,6 +1,5 @@
-#include "host/StandIns/Zorp.h"
-
 #include "base/Json.h"
+#include "host/StandIns/Zorp.h"
 #include "support/MachineFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -31,7 +30,8 @@ TEST_F(ZorpTest, AStoreOutlivesItsComponentAndKeepsWhatIsNotRewritten) {
     EXPECT_EQ(Status(AWKWARD_ID), "{}");
 
     const auto first = CreateZorpComponent(Context())->OpenProxy(AWKWARD_ID);
-    first->SetParamsObjects(OrvexCodec::FALO, false, std::array{first->CreateInitObject({1, 1, 1}), first->CreateRuntimeObject({7})});
+    first->SetParamsObjects(OrvexCodec::FALO, false,
+                            std::array{first->CreateInitObject({1, 1, 1}), first->CreateRuntimeObject({7})});
     const auto second = CreateZorpComponent(Context())->OpenProxy(AWKWARD_ID);
     second->SetParamsObjects(OrvexCodec::FALO, false, std::array{second->CreateRuntimeObject({1, 9, 0})});
     first->SetParamsObjects(OrvexCodec::GRESK, true, std::array{first->CreateInitObject({})});

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "host/StandIns/DeviceSelector.h"
+#include "platform/SpatialAudio.h"
 
 #include <algorithm>
 
@@ -72,6 +73,11 @@ DeviceTree::DeviceTree(const MachineDescription& machine) {
     }
     for (const auto& display : machine.Displays) {
         _addDisplay(display, machine);
+    }
+    // A console's optical output is a device without an interface: it is never listed, but may be asked about.
+    if (ContainsIgnoreCase(machine.System.Family, "Xbox")) {
+        _addDevice(
+            {std::string(Platform::OPTICAL_OUTPUT_DEVICE_ID), "Optical output", PropertiesOf({{Key::Present, true}})});
     }
 }
 

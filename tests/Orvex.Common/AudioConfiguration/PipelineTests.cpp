@@ -44,10 +44,12 @@ struct MachineCase {
 };
 
 std::vector<MachineCase> EveryMachine() {
-    std::vector<MachineCase> machines{{"NoDriver"}, {"NoEndpoint", {.Qex = R"("version": "3.30900.0.0")", .Endpoints = ""}},
+    std::vector<MachineCase> machines{{"NoDriver"},
+                                      {"NoEndpoint", {.Qex = R"("version": "3.30900.0.0")", .Endpoints = ""}},
                                       {"Monitor", {.Endpoints = Rig::MONITOR}, "monitor"}};
-    for (const auto* sku : {"OrvexVolaro", "OrvexVolaroSpeakerSystem", "OrvexVolaroSpeakerSystemForGaming", "OrvexVolaroSoundSystem",
-                            "OrvexVolaroForGaming", "OrvexAudio", "OrvexAudioPremium", "OrvexAudioSpeakerSystem"}) {
+    for (const auto* sku :
+         {"OrvexVolaro", "OrvexVolaroSpeakerSystem", "OrvexVolaroSpeakerSystemForGaming", "OrvexVolaroSoundSystem",
+          "OrvexVolaroForGaming", "OrvexAudio", "OrvexAudioPremium", "OrvexAudioSpeakerSystem"}) {
         machines.push_back({sku, {.Qex = Format(R"("sku": "{}")", sku)}});
         machines.push_back({Format("{}Tuned", sku), {.Qex = Format(R"("sku": "{}", {})", sku, TUNING)}});
     }
@@ -75,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(, EveryRecordTest, testing::ValuesIn(EveryMachine()), E
 
 TEST_P(EveryRecordTest, ValidatesAndSerialises) {
     Start(GetParam().Machine);
-    for (auto* manager : std::initializer_list<IJuvConfigurationManager*>{&The<IFaloConfigurationManager>(), &The<ITumiConfigurationManager>()}) {
+    for (auto* manager : std::initializer_list<IJuvConfigurationManager*>{&The<IFaloConfigurationManager>(),
+                                                                          &The<ITumiConfigurationManager>()}) {
         EXPECT_NO_THROW(manager->GetRunTimeParameters(GetParam().EndpointId).Main.Serialize()) << "with nothing stored";
         for (const auto& profile : EveryProfile()) {
             const auto [initTime, runTime] = manager->GetParameters(GetParam().EndpointId, profile);
@@ -87,7 +90,8 @@ TEST_P(EveryRecordTest, ValidatesAndSerialises) {
 
 TEST_F(PipelineTest, TheProfilesSettingsCountOnlyForTheTypesThatHaveThem) {
     Start();
-    constexpr auto SETTINGS = R"("IntelligentEqualizerType": "Warm", "IsSurroundVirtualizerEnabled": false, "IsVolumeLevelerEnabled": true)";
+    constexpr auto SETTINGS =
+        R"("IntelligentEqualizerType": "Warm", "IsSurroundVirtualizerEnabled": false, "IsVolumeLevelerEnabled": true)";
     const struct {
         ProfileType Type;
         FALO::OutputMode Mode;
@@ -112,7 +116,8 @@ TEST_F(PipelineTest, TheProfilesSettingsCountOnlyForTheTypesThatHaveThem) {
 
     EXPECT_EQ(SpeakerRecord(R"({"Type": "Music"})").IeqEnable, false);
     EXPECT_EQ(SpeakerRecord(R"({"Type": "Custom1"})").GraphicEqualizerConfig.value().Bands.at(19).Gain, 0);
-    const auto shaped = SpeakerRecord(R"({"Type": "Custom1", "CustomEqualizerSettings": {"_juv20Gains": [0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,9]}})");
+    const auto shaped = SpeakerRecord(
+        R"({"Type": "Custom1", "CustomEqualizerSettings": {"_juv20Gains": [0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,9]}})");
     EXPECT_EQ(shaped.GraphicEqualizerConfig.value().Bands.at(19).Gain, 9);
     EXPECT_THROW(SpeakerRecord(R"({"Type": "None"})"), KeyNotFoundException);
 }
@@ -173,11 +178,13 @@ TEST_F(PipelineTest, AnActivePersonalisedHrtfReachesTheInitRecord) {
 TEST_F(PipelineTest, TheOemPackageTakesAMonitorsTuning) {
     Start({.Endpoints = Rig::MONITOR});
 
-    const auto [initTime, runTime] = The<ITumiConfigurationManager>().GetParameters("monitor", ProfileParameters(Movie));
+    const auto [initTime, runTime] =
+        The<ITumiConfigurationManager>().GetParameters("monitor", ProfileParameters(Movie));
     EXPECT_EQ(initTime.Quorm.value().RawParams.MaxNumOperations, 32);
     EXPECT_TRUE(runTime.Quorm);
     EXPECT_EQ(runTime.Main.RawParams.StereoCPBypassMode, JUV_CP_BYPASS_MODE_DISABLED);
-    EXPECT_EQ(SpeakerRecord(R"({"Type": "Music"})", "monitor").StereoCPBypassMode, JUV_CP_BYPASS_MODE_SKIP_VIRTUALIZATION);
+    EXPECT_EQ(SpeakerRecord(R"({"Type": "Music"})", "monitor").StereoCPBypassMode,
+              JUV_CP_BYPASS_MODE_SKIP_VIRTUALIZATION);
     EXPECT_EQ(Logged("Base TUMI"), 0);
     EXPECT_THROW(SpeakerRecord(R"({"Type": "None"})", "monitor"), KeyNotFoundException);
 }
@@ -185,7 +192,8 @@ TEST_F(PipelineTest, TheOemPackageTakesAMonitorsTuning) {
 TEST_F(PipelineTest, AnotherPackageKeepsThePresetsOnAMonitor) {
     Start({.Endpoints = Rig::MONITOR, .Package = Rig::RETAIL});
 
-    const auto [initTime, runTime] = The<ITumiConfigurationManager>().GetParameters("monitor", ProfileParameters(Movie));
+    const auto [initTime, runTime] =
+        The<ITumiConfigurationManager>().GetParameters("monitor", ProfileParameters(Movie));
     EXPECT_FALSE(initTime.Quorm || runTime.Quorm);
     EXPECT_EQ(runTime.Main.RawParams.StereoCPBypassMode, JUV_CP_BYPASS_MODE_DISABLED);
     EXPECT_EQ(Logged("Base TUMI"), 2);
@@ -218,8 +226,10 @@ TEST(MonitorAdjustmentTest, ChoosesTheOutputModeAndAMatrixThatFitsIt) {
         SCOPED_TRACE(&row - cases);
         ProfileParameters profile(row.Type);
         profile.IsSurroundVirtualizerEnabled = false;
-        const VolaroForMonitors::TuningFile::Profile tuning{.HeightVirtualizerEnabled = row.Height, .SurroundVirtualizerEnabled = row.Surround};
-        FALO::RunTimeParams record{.OutputMode = TUNED_MODE, .MixMatrix = FALO::MixMatrix{.Coefficients = {7}}, .ChannelCount = row.Channels};
+        const VolaroForMonitors::TuningFile::Profile tuning{.HeightVirtualizerEnabled = row.Height,
+                                                            .SurroundVirtualizerEnabled = row.Surround};
+        FALO::RunTimeParams record{
+            .OutputMode = TUNED_MODE, .MixMatrix = FALO::MixMatrix{.Coefficients = {7}}, .ChannelCount = row.Channels};
 
         VolaroForMonitorsAdjustment(profile, &tuning, row.Codec).Apply(record);
 
@@ -237,19 +247,24 @@ struct AngleCase {
 };
 
 using SpeakerAngleTest = Table<PipelineTest, AngleCase>;
-INSTANTIATE_TEST_SUITE_P(, SpeakerAngleTest,
-                         testing::Values(AngleCase{"EveryConditionMet", 15},
-                                         AngleCase{.Name = "OlderOs", .Angle = 10, .Os = R"("osVersion": "10.0.25946.0")"},
-                                         AngleCase{.Name = "OlderDriver", .Angle = 10, .Qex = R"("version": "3.30804.0.0")"},
-                                         AngleCase{.Name = "SixChannels", .Angle = 10, .Endpoint = R"({"id": "speakers", "format": "speakers", "channels": 6})"},
-                                         AngleCase{.Name = "HeadphoneFormat", .Angle = 10, .Endpoint = R"({"id": "speakers", "format": "headphones"})"}),
-                         SpeakerAngleTest::NameOf);
+INSTANTIATE_TEST_SUITE_P(
+    , SpeakerAngleTest,
+    testing::Values(
+        AngleCase{"EveryConditionMet", 15},
+        AngleCase{.Name = "OlderOs", .Angle = 10, .Os = R"("osVersion": "10.0.25946.0")"},
+        AngleCase{.Name = "OlderDriver", .Angle = 10, .Qex = R"("version": "3.30804.0.0")"},
+        AngleCase{.Name = "SixChannels",
+                  .Angle = 10,
+                  .Endpoint = R"({"id": "speakers", "format": "speakers", "channels": 6})"},
+        AngleCase{.Name = "HeadphoneFormat", .Angle = 10, .Endpoint = R"({"id": "speakers", "format": "headphones"})"}),
+    SpeakerAngleTest::NameOf);
 
 TEST_P(SpeakerAngleTest, IsWidenedForExternalStereoSpeakers) {
     Start({.Qex = GetParam().Qex, .Endpoints = GetParam().Endpoint, .System = GetParam().Os});
 
     const auto record = SpeakerRecord("{}");
-    EXPECT_THAT((std::array{record.VirtualizerFrontSpeakerAngle, record.VirtualizerHeightSpeakerAngle, record.VirtualizerSurroundSpeakerAngle}),
+    EXPECT_THAT((std::array{record.VirtualizerFrontSpeakerAngle, record.VirtualizerHeightSpeakerAngle,
+                            record.VirtualizerSurroundSpeakerAngle}),
                 testing::Each(GetParam().Angle));
 }
 

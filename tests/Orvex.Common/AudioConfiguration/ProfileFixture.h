@@ -31,11 +31,13 @@ struct Rig {
     std::string_view Package = Host::DEFAULT_PACKAGE_FAMILY_NAME;
 
     std::string ToJson() const {
-        constexpr std::string_view DISPLAY = R"({"id": "panel", "endpoint": "monitor", "hardwareIds": ["MONITOR\\AUR2701"]})";
+        constexpr std::string_view DISPLAY =
+            R"({"id": "panel", "endpoint": "monitor", "hardwareIds": ["MONITOR\\AUR2701"]})";
         const auto endpoints = DeserializeJson<std::vector<Host::EndpointDescription>>(Format("[{}]", Endpoints));
         return Format(R"({{"system": {{{}}}, {} "endpoints": [{}], "displays": [{}] {}}})", System,
                       Qex ? Format(R"("qex": {{{}}},)", *Qex) : "", Endpoints,
-                      Endpoints.find(MONITOR) != std::string_view::npos ? DISPLAY : "", endpoints.empty() ? "" : Format(R"(, "defaultEndpoint": "{}")", endpoints.at(Default).Id));
+                      Endpoints.find(MONITOR) != std::string_view::npos ? DISPLAY : "",
+                      endpoints.empty() ? "" : Format(R"(, "defaultEndpoint": "{}")", endpoints.at(Default).Id));
     }
 };
 
@@ -45,8 +47,10 @@ protected:
     void Start(const Rig& rig = {}) {
         Boot(rig.ToJson(), rig.Package);
         ReplaceServices();
-        SpatialCodecs::BackgroundTasksDependencyRegister::TryRegisterDependencies(DependencyManager::Instance().Creator());
-        _driver = std::dynamic_pointer_cast<QexUtilities::IQexVolaroRpcGateway>(DependencyManager::Resolve<QexUtilities::IQexGateway>());
+        SpatialCodecs::BackgroundTasksDependencyRegister::TryRegisterDependencies(
+            DependencyManager::Instance().Creator());
+        _driver = std::dynamic_pointer_cast<QexUtilities::IQexVolaroRpcGateway>(
+            DependencyManager::Resolve<QexUtilities::IQexGateway>());
         ASSERT_EQ(_driver && _driver->Start(), rig.Qex.has_value());
     }
 

@@ -34,10 +34,17 @@ INSTANTIATE_TEST_SUITE_P(
     , ProfileEditionTest,
     testing::Values(EditionCase{"NoDriver", std::nullopt, {Game, Movie, Music, Voice, Custom1, Custom2, Custom3}},
                     EditionCase{"Spatial", "", {Dynamic, Game, Movie, Music, Voice, Custom1, Custom2, Custom3}},
-                    EditionCase{"FullDsp", R"("properties": {"full_dsp_support": "true"})", {Game, Movie, Music, Voice, Custom1, Custom2, Custom3}},
-                    EditionCase{"Audio", R"("sku": "OrvexAudioPremium")", {Dynamic, Game, Movie, Music, Voice, Custom1, Custom2, Custom3}},
-                    EditionCase{"Gaming", GAMING, {Dynamic, Game, Movie, Music, Voice, Custom1},
-                                {GamingSubProfileType::Fps, GamingSubProfileType::Racing, GamingSubProfileType::Rpg, GamingSubProfileType::Rts}}),
+                    EditionCase{"FullDsp",
+                                R"("properties": {"full_dsp_support": "true"})",
+                                {Game, Movie, Music, Voice, Custom1, Custom2, Custom3}},
+                    EditionCase{"Audio",
+                                R"("sku": "OrvexAudioPremium")",
+                                {Dynamic, Game, Movie, Music, Voice, Custom1, Custom2, Custom3}},
+                    EditionCase{"Gaming",
+                                GAMING,
+                                {Dynamic, Game, Movie, Music, Voice, Custom1},
+                                {GamingSubProfileType::Fps, GamingSubProfileType::Racing, GamingSubProfileType::Rpg,
+                                 GamingSubProfileType::Rts}}),
     ProfileEditionTest::NameOf);
 
 TEST_P(ProfileEditionTest, EveryProfileOnOfferComesBackAsItWasSet) {
@@ -63,8 +70,9 @@ TEST_P(ProfileEditionTest, ASetEndsTestModeAndReportsWhatItCannotStore) {
     EXPECT_FALSE(Profiles().GetTestModeFlag());
 
     BreakSettings();
-    EXPECT_THAT([] { Profiles().SetProfile(ProfileParameters(Music)); },
-                testing::ThrowsMessage<ProfileManagerStorageException>(testing::StrEq("Could not store profile parameters")));
+    EXPECT_THAT(
+        [] { Profiles().SetProfile(ProfileParameters(Music)); },
+        testing::ThrowsMessage<ProfileManagerStorageException>(testing::StrEq("Could not store profile parameters")));
     EXPECT_THROW(Profiles().UpdateProfile(ProfileParameters(Music)), ProfileManagerStorageException);
     EXPECT_THROW(Profiles().StoreTestModeFlag(true), ProfileManagerStorageException);
 }
@@ -95,7 +103,8 @@ TEST_F(ProfileManagerTest, AbsentSettingsLeaveTheDriversSwitchesAndTheStoredEqua
 
 TEST_F(ProfileManagerTest, PerformanceModeNeedsBothTheDriversSettingsAndTheUsersChoice) {
     Start({.Qex = GAMING});
-    auto game = Profile(R"({"Type": "Game", "GamingSubProfile": "Rts", "IntelligentEqualizerType": "Off", "IsPerformanceMode": false,
+    auto game = Profile(
+        R"({"Type": "Game", "GamingSubProfile": "Rts", "IntelligentEqualizerType": "Off", "IsPerformanceMode": false,
         "IsSurroundVirtualizerEnabled": false, "IsDialogueEnhancerEnabled": false, "IsVolumeLevelerEnabled": false})");
     Profiles().SetProfile(game);
     EXPECT_EQ(Profiles().GetProfile(), game);
@@ -123,7 +132,8 @@ TEST_F(ProfileManagerTest, ADriverThatRefusesFailsTheSetButTheProfileIsStored) {
 TEST_F(ProfileManagerTest, ABurstOfDriverEventsGivesOneNotification) {
     Start({.Qex = GAMING});
     std::vector<int> values;
-    Profiles().ProfileConfigUpdated().Subscribe([&](const std::any& value) { values.push_back(std::any_cast<int>(value)); });
+    Profiles().ProfileConfigUpdated().Subscribe(
+        [&](const std::any& value) { values.push_back(std::any_cast<int>(value)); });
 
     Driver().QexEvents().ActiveProfileChanged.Raise(3);
     Clock().Advance(299ms);
@@ -151,18 +161,23 @@ constexpr auto OUR_FORMAT = R"({"id": "speakers", "format": "headphones"})";
 using AfterSetTest = Table<ProfileFixture, AfterSetCase>;
 INSTANTIATE_TEST_SUITE_P(
     , AfterSetTest,
-    testing::Values(AfterSetCase{"NoDriver", {}, 1, 0, false},
-                    AfterSetCase{"NoDriverNoZorp", {.Endpoints = OUR_FORMAT, .System = R"("zorp": false)"}, 0, 1, false},
-                    AfterSetCase{"RecentDriver", {.Qex = ""}, 0, 0},
-                    AfterSetCase{"OldDriver", {.Qex = OLD_DRIVER}, 1, 0},
-                    AfterSetCase{"OldDriverNoZorp", {.Qex = OLD_DRIVER, .Endpoints = OUR_FORMAT, .System = R"("zorp": false)"}, 0, 1},
-                    AfterSetCase{"PartnerHeadset", {.Qex = "", .Endpoints = Rig::HEADSET}, 1, 0},
-                    AfterSetCase{"TunedMonitor", {.Qex = "", .Endpoints = Rig::MONITOR}, 1, 0},
-                    AfterSetCase{"NoEndpoint", {.Qex = "", .Endpoints = ""}, 0, 0},
-                    AfterSetCase{"NoEndpointOldDriver", {.Qex = OLD_DRIVER, .Endpoints = ""}, 1, 0},
-                    AfterSetCase{"ProcessingOff", {.Qex = JUST_RECENT_AND_OFF, .Endpoints = R"({"id": "speakers", "format": "home-theater"})"}, 0, 1, false},
-                    AfterSetCase{"ProcessingIsSwitchedOn", {.Qex = JUST_RECENT_AND_OFF, .Endpoints = OUR_FORMAT}, 0, 0},
-                    AfterSetCase{"OldDriverIsNotSwitchedOn", {.Qex = OLD_AND_OFF, .Endpoints = OUR_FORMAT}, 1, 0, false}),
+    testing::Values(
+        AfterSetCase{"NoDriver", {}, 1, 0, false},
+        AfterSetCase{"NoDriverNoZorp", {.Endpoints = OUR_FORMAT, .System = R"("zorp": false)"}, 0, 1, false},
+        AfterSetCase{"RecentDriver", {.Qex = ""}, 0, 0}, AfterSetCase{"OldDriver", {.Qex = OLD_DRIVER}, 1, 0},
+        AfterSetCase{
+            "OldDriverNoZorp", {.Qex = OLD_DRIVER, .Endpoints = OUR_FORMAT, .System = R"("zorp": false)"}, 0, 1},
+        AfterSetCase{"PartnerHeadset", {.Qex = "", .Endpoints = Rig::HEADSET}, 1, 0},
+        AfterSetCase{"TunedMonitor", {.Qex = "", .Endpoints = Rig::MONITOR}, 1, 0},
+        AfterSetCase{"NoEndpoint", {.Qex = "", .Endpoints = ""}, 0, 0},
+        AfterSetCase{"NoEndpointOldDriver", {.Qex = OLD_DRIVER, .Endpoints = ""}, 1, 0},
+        AfterSetCase{"ProcessingOff",
+                     {.Qex = JUST_RECENT_AND_OFF, .Endpoints = R"({"id": "speakers", "format": "home-theater"})"},
+                     0,
+                     1,
+                     false},
+        AfterSetCase{"ProcessingIsSwitchedOn", {.Qex = JUST_RECENT_AND_OFF, .Endpoints = OUR_FORMAT}, 0, 0},
+        AfterSetCase{"OldDriverIsNotSwitchedOn", {.Qex = OLD_AND_OFF, .Endpoints = OUR_FORMAT}, 1, 0, false}),
     AfterSetTest::NameOf);
 
 TEST_P(AfterSetTest, TheRendererHearsOfIt) {

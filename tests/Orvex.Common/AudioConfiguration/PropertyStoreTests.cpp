@@ -21,18 +21,26 @@ public:
     std::string Calls;
     Bytes LastProfile;
 
-    std::shared_ptr<IPropertyStoreProxy> OpenProxy(const std::string& id) override { return std::make_shared<Proxy>(*this, id); }
+    std::shared_ptr<IPropertyStoreProxy> OpenProxy(const std::string& id) override {
+        return std::make_shared<Proxy>(*this, id);
+    }
 
 private:
     class Proxy final : public IPropertyStoreProxy {
     public:
-        Proxy(RecordingZorp& owner, const std::string& id) : _owner(owner), _id(id), _proxy(owner._component->OpenProxy(id)) {}
+        Proxy(RecordingZorp& owner, const std::string& id)
+            : _owner(owner), _id(id), _proxy(owner._component->OpenProxy(id)) {}
 
         bool IsSupported() override { return _proxy->IsSupported(); }
-        std::unique_ptr<Zorp::IParamsObject> CreateInitObject(Bytes image) override { return _proxy->CreateInitObject(image); }
-        std::unique_ptr<Zorp::IParamsObject> CreateRuntimeObject(Bytes image) override { return _proxy->CreateRuntimeObject(image); }
+        std::unique_ptr<Zorp::IParamsObject> CreateInitObject(Bytes image) override {
+            return _proxy->CreateInitObject(image);
+        }
+        std::unique_ptr<Zorp::IParamsObject> CreateRuntimeObject(Bytes image) override {
+            return _proxy->CreateRuntimeObject(image);
+        }
 
-        void SetParamsObjects(Zorp::OrvexCodec codec, bool isXbox, std::span<const std::unique_ptr<Zorp::IParamsObject>> objects) override {
+        void SetParamsObjects(Zorp::OrvexCodec codec, bool isXbox,
+                              std::span<const std::unique_ptr<Zorp::IParamsObject>> objects) override {
             std::string types;
             for (const auto& object : objects) {
                 types += object->Type() == Zorp::ParamsType::Init ? "i" : "r";
@@ -91,11 +99,20 @@ struct CallOrderCase {
 using CallOrderTest = Table<PropertyStoreTest, CallOrderCase>;
 INSTANTIATE_TEST_SUITE_P(
     , CallOrderTest,
-    testing::Values(CallOrderCase{"Ordinary", {.Qex = R"("version": "3.30804.0.0")"}, "@:TUMI(*) @:FALO(*)"},
-                    CallOrderCase{"DriverManaged", {.Qex = R"("version": "3.30900.0.0")"}, "", "@:TUMI(*) @:FALO(*)"},
-                    CallOrderCase{"Monitor", {.Qex = R"("version": "3.30900.0.0")", .Endpoints = Rig::MONITOR},
-                                  "@:VORTA_TUMI(*) @:VORTA_FALO(*) @:VORTA_TUMI_QUORM(*) @:VORTA_FALO_QUORM(*)"},
-                    CallOrderCase{.Name = "Console", .Machine = {.Endpoints = R"({"id": "tv", "hardwareId": "HDMIOut\\render\\0"})", .System = Rig::CONSOLE}, .Renderers = "@:FALO(*,xbox)", .HomeTheater = "@:GRESK(*,xbox)"}),
+    testing::Values(
+        CallOrderCase{"Ordinary", {.Qex = R"("version": "3.30804.0.0")"}, "@:TUMI(*) @:FALO(*)"},
+        CallOrderCase{"DriverManaged", {.Qex = R"("version": "3.30900.0.0")"}, "", "@:TUMI(*) @:FALO(*)"},
+        CallOrderCase{"Monitor",
+                      {.Qex = R"("version": "3.30900.0.0")", .Endpoints = Rig::MONITOR},
+                      "@:VORTA_TUMI(*) @:VORTA_FALO(*) @:VORTA_TUMI_QUORM(*) @:VORTA_FALO_QUORM(*)"},
+        CallOrderCase{
+            .Name = "Console",
+            .Machine =
+                {.Endpoints =
+                     R"({"id": "tv", "formFactor": "DigitalAudioDisplayDevice", "hardwareId": "HDMIOut\\render\\0"})",
+                 .System = Rig::CONSOLE},
+            .Renderers = "@:FALO(*,xbox)",
+            .HomeTheater = "@:GRESK(*,xbox)"}),
     CallOrderTest::NameOf);
 
 TEST_P(CallOrderTest, OfAllNineWrites) {
@@ -126,8 +143,10 @@ const Rig FOUR_ENDPOINTS{.Qex = R"("version": "3.30900.0.0")",
 TEST_F(PropertyStoreTest, TheActiveEndpointComesFirstAndOneWithoutAStoreIsSkipped) {
     Start(FOUR_ENDPOINTS);
 
-    EXPECT_EQ(CallsOf(&IPropertyStoreManager::WriteOmbraRuntimeParametersForAllEndpoints), "c:profile a:profile b:profile");
-    EXPECT_EQ(CallsOf(&IPropertyStoreManager::WriteOmbraInitParametersForAllEndpoints), "c:profile a:profile b:profile");
+    EXPECT_EQ(CallsOf(&IPropertyStoreManager::WriteOmbraRuntimeParametersForAllEndpoints),
+              "c:profile a:profile b:profile");
+    EXPECT_EQ(CallsOf(&IPropertyStoreManager::WriteOmbraInitParametersForAllEndpoints),
+              "c:profile a:profile b:profile");
     EXPECT_EQ(CallsOf(&IPropertyStoreManager::WriteAllOmbraParametersForAllEndpoints), "a:profile b:profile c:profile");
     EXPECT_EQ(Logged("Opening property store proxy for audio endpoint: a"), 1);
     EXPECT_EQ(Logged("Opening property store proxy for audio endpoint: plain"), 3);
@@ -141,7 +160,8 @@ TEST_F(PropertyStoreTest, AConsolesOpticalOutputDoesNotKeepTheListedEndpointsFro
     Start({.System = Rig::CONSOLE});
     ASSERT_EQ(The<IAudioEndpointManager>().GetActiveAudioEndpointAsync()->Name(), "Optical audio endpoint");
 
-    EXPECT_EQ(CallsOf(&IPropertyStoreManager::WriteOmbraRuntimeParametersForAllEndpoints), "speakers:FALO(r,xbox) speakers:profile");
+    EXPECT_EQ(CallsOf(&IPropertyStoreManager::WriteOmbraRuntimeParametersForAllEndpoints),
+              "speakers:FALO(r,xbox) speakers:profile");
 }
 
 TEST_F(PropertyStoreTest, AFailureEndsTheWriteAndIsOnlyTracked) {
@@ -190,7 +210,8 @@ TEST_F(PropertyStoreTest, ASetThatArrivesDuringAWriteHasTheLastWord) {
     Profiles().SetProfile(ProfileParameters(ProfileType::Music));
     laterRequest.join();
 
-    EXPECT_EQ(_zorp->Calls, "speakers:TUMI(r) speakers:FALO(r) speakers:profile speakers:TUMI(r) speakers:FALO(r) speakers:profile");
+    EXPECT_EQ(_zorp->Calls,
+              "speakers:TUMI(r) speakers:FALO(r) speakers:profile speakers:TUMI(r) speakers:FALO(r) speakers:profile");
     EXPECT_EQ(_zorp->LastProfile, (Bytes{1, 4, 0, 0, 0}));
 }
 

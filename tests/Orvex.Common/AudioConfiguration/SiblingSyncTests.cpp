@@ -1,13 +1,13 @@
 #include "Orvex.Common/AudioConfiguration/IAudioEndpointManager.h"
 #include "Orvex.Common/AudioConfiguration/IProfileParametersFactory.h"
 #include "Orvex.Common/AudioConfiguration/ISpatialAudioConfiguration.h"
+#include "Orvex.Common/AudioConfiguration/Managers/BaseProfileManager.h"
+#include "Orvex.Common/AudioConfiguration/Managers/ProfileManagerFactory.h"
 #include "Orvex.Common/AudioConfiguration/PropertyStore/IPropertyStoreManager.h"
 #include "Orvex.Common/IBasicSystemInfoAggregator.h"
 #include "Orvex.Common/ISystemInfoHelper.h"
 #include "Orvex.Common/OemPeripheralDevices/IOemDeviceInfoHelper.h"
 #include "Orvex.Common/VolaroForMonitors/MonitorTuningLookup.h"
-#include "Orvex.Common/AudioConfiguration/Managers/BaseProfileManager.h"
-#include "Orvex.Common/AudioConfiguration/Managers/ProfileManagerFactory.h"
 #include "ProfileFixture.h"
 #include "platform/AppServices.h"
 
@@ -27,7 +27,9 @@ public:
     /// "package service command"
     std::vector<std::string> Requests;
 
-    std::unique_ptr<Platform::IAppServiceConnection> CreateConnection() override { return std::make_unique<Connection>(*this); }
+    std::unique_ptr<Platform::IAppServiceConnection> CreateConnection() override {
+        return std::make_unique<Connection>(*this);
+    }
 
 private:
     class Connection final : public Platform::IAppServiceConnection {
@@ -41,7 +43,8 @@ private:
         }
 
         Platform::AppServiceResponse SendMessageAsync(const ValueSet& message) override {
-            _sibling.Requests.push_back(Format("{} {} {}", _address.PackageFamilyName, _address.AppServiceName, message.TryGet<std::string>("Command")));
+            _sibling.Requests.push_back(Format("{} {} {}", _address.PackageFamilyName, _address.AppServiceName,
+                                               message.TryGet<std::string>("Command")));
             return {Platform::AppServiceResponseStatus::Success, _sibling.Answer(message)};
         }
 
@@ -72,7 +75,8 @@ struct FirstLaunchCase {
 using FirstLaunchTest = Table<SiblingSyncTest, FirstLaunchCase>;
 INSTANTIATE_TEST_SUITE_P(, FirstLaunchTest,
                          testing::Values(FirstLaunchCase{"NoDriver", {}, ProfileType::Game},
-                                         FirstLaunchCase{"ProcessingOff", {.Qex = R"("enabled": false)"}, ProfileType::Dynamic}),
+                                         FirstLaunchCase{
+                                             "ProcessingOff", {.Qex = R"("enabled": false)"}, ProfileType::Dynamic}),
                          FirstLaunchTest::NameOf);
 
 TEST_P(FirstLaunchTest, AdoptsTheSiblingsProfileAndAsksOnlyOnce) {
@@ -81,7 +85,8 @@ TEST_P(FirstLaunchTest, AdoptsTheSiblingsProfileAndAsksOnlyOnce) {
 
     EXPECT_EQ(Profiles().GetProfile(), ProfileParameters(ProfileType::Music));
     EXPECT_EQ(ManagerOfAnotherProcess()->GetProfile(), ProfileParameters(ProfileType::Music));
-    EXPECT_THAT(_sibling->Requests, ElementsAre("OrvexLaboratories.Aurisyn_k4q7mxw2pz9ha com.OrvexLaboratories.Aurisyn. GetProfile"));
+    EXPECT_THAT(_sibling->Requests,
+                ElementsAre("OrvexLaboratories.Aurisyn_k4q7mxw2pz9ha com.OrvexLaboratories.Aurisyn. GetProfile"));
 }
 
 TEST_P(FirstLaunchTest, WithoutASiblingStoresTheDefaultButNotForAMonitor) {
@@ -148,7 +153,8 @@ TEST_F(SiblingSyncTest, ASetIsPushedToTheOtherPackageWithoutWaiting) {
     hasReturned = true;
     Context().Workers->WaitUntilIdle();
 
-    EXPECT_THAT(_sibling->Requests, ElementsAre("OrvexLaboratories.AurisynOEM_k4q7mxw2pz9ha com.OrvexLaboratories.AurisynO SyncProfile"));
+    EXPECT_THAT(_sibling->Requests,
+                ElementsAre("OrvexLaboratories.AurisynOEM_k4q7mxw2pz9ha com.OrvexLaboratories.AurisynO SyncProfile"));
 }
 
 TEST_F(SiblingSyncTest, ABadReplyIsLoggedAndCountsAsNone) {
@@ -173,7 +179,8 @@ TEST_F(SiblingSyncTest, ABadReplyIsLoggedAndCountsAsNone) {
         EXPECT_EQ(Logged("Error during GetProfile operation on com.OrvexLaboratories.Aurisyn. AppService"), 1);
         EXPECT_EQ(Logged(reason), 1);
         EXPECT_EQ(manager.CallAppServiceSyncProfile({}), isSynced);
-        EXPECT_EQ(Logged("Error during SyncProfile operation on com.OrvexLaboratories.Aurisyn. AppService"), syncComplaints);
+        EXPECT_EQ(Logged("Error during SyncProfile operation on com.OrvexLaboratories.Aurisyn. AppService"),
+                  syncComplaints);
     }
 }
 
