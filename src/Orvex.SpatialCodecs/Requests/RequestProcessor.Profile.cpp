@@ -21,6 +21,9 @@ const ProfileParameters& RequirePreset(const OptionalProfile& profile) {
     if (!ProfileTypeHelper::MappedProfileTypeToVolaroProfile(profile->Type)) {
         throw ArgumentException(Format("Profile type {} has no preset", profile->Type));
     }
+    if (const auto curve = profile->IntelligentEqualizerType; curve && !IsEnumMember(*curve)) {
+        throw ArgumentException(Format("Intelligent equalizer type {} has no preset", curve));
+    }
     return *profile;
 }
 

@@ -132,7 +132,7 @@ TEST(MessagesTest, AnUnreadableSetIsKeptWithTheReason) {
     EXPECT_THAT(WhyUnreadable<SyncProfileCommand>({{"Value", VOICE}}), HasSubstr("ProfileParameters"));
     EXPECT_THAT(WhyUnreadable<GetVersionResponse>({{"AppVersion", "1"s}}), HasSubstr("Status"));
     EXPECT_THAT(WhyUnreadable<GetProfileResponse>({{"Status", "OK"s}, {"ProfileParameters", R"({"Type":"Jazz"})"s}}),
-                HasSubstr("Jazz"));
+                HasSubstr("Path 'Type'"));
     EXPECT_THAT(WhyUnreadable<GetRuntimeParametersResponse>({{"Status", "OK"s}, {"MediaCodecName", "other"s}}),
                 HasSubstr("Unsupported"));
 }
