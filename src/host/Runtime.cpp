@@ -1,11 +1,13 @@
 #include "host/Runtime.h"
 
+#include "base/Files.h"
 #include "base/UnhandledFailure.h"
 #include "host/StandIns/StandIns.h"
 
 namespace Orvex::Host {
 
 Runtime& Runtime::Start(const HostContext& context, const Platform::IActivationFactory& module, Manifest manifest) {
+    RemoveAbandonedTemporaryFiles(context.Home.StateFolder());
     Platform::Install(CreateStandIns(context));
     static auto* const runtime = new Runtime(context, module, std::move(manifest));
     return *runtime;

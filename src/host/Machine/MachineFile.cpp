@@ -53,6 +53,7 @@ MachineEdit EditMachineFile(const Home& home, FunctionRef<void(JsonValue&)> edit
     auto after = MachineDescription::Parse(edited);
     if (json != original) {
         const auto target = fs::canonical(home.MachineFile());
+        RemoveAbandonedTemporaryFiles(target.parent_path());
         ReplaceFile(target, edited, {.Mode = static_cast<unsigned>(fs::status(target).permissions())});
     }
     return {std::move(before), std::move(after)};
