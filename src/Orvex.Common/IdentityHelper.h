@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Orvex.Common/Constants/Definitions.h"
 #include "Orvex.Common/IdentityTable.h"
 #include "Orvex.Common/OrvexCodec.h"
 #include "Orvex.Common/ProductIdentity.h"
@@ -23,8 +24,8 @@ public:
         {OrvexCodec::OrvexVolaroForHeadphones, Platform::SpatialAudioFormatSubtype::OrvexVolaroForHeadphones},
         {OrvexCodec::OrvexVolaroForHomeTheater, Platform::SpatialAudioFormatSubtype::OrvexVolaroForHomeTheater},
         {OrvexCodec::OrvexVolaroForBuiltInSpeakers, Platform::SpatialAudioFormatSubtype::OrvexVolaroForSpeakers},
-        {OrvexCodec::HalvicDecoder, "{8F3BBD02-6BBE-4B60-9F8B-406837CE466F}"},
-        {OrvexCodec::Off, "{00000000-0000-0000-0000-000000000000}"},
+        {OrvexCodec::HalvicDecoder, Definitions::CODEC_HALVIC_DECODER},
+        {OrvexCodec::Off, Definitions::CODEC_OFF},
         {OrvexCodec::Unsupported, Platform::SpatialAudioFormatSubtype::DTSHeadphoneX},
     }}};
 
@@ -36,27 +37,27 @@ public:
         {OrvexCodec::Off, "Off"},
     }}};
 
-    // The message keys under which a codec's records travel. Built-in speakers use the headphone renderer's.
+    // The message keys under which a codec's records travel.
     static constexpr CodecTexts<3> InitTimeParamsKeys{{{
-        {OrvexCodec::OrvexVolaroForHeadphones, "falo_v2_1_1_init_time_params"},
-        {OrvexCodec::OrvexVolaroForHomeTheater, "gresk_v1_0_0_init_time_params"},
-        {OrvexCodec::OrvexVolaroForBuiltInSpeakers, "falo_v2_1_1_init_time_params"},
+        {OrvexCodec::OrvexVolaroForHeadphones, Definitions::RUNTIMEPARAMETERS_HEADPHONE_INIT_TIME_PARAMS},
+        {OrvexCodec::OrvexVolaroForHomeTheater, Definitions::RUNTIMEPARAMETERS_HOMETHEATER_INIT_TIME_PARAMS},
+        {OrvexCodec::OrvexVolaroForBuiltInSpeakers, Definitions::RUNTIMEPARAMETERS_BUILT_IN_SPEAKERS_INIT_TIME_PARAMS},
     }}};
     static constexpr CodecTexts<3> RunTimeParamsKeys{{{
-        {OrvexCodec::OrvexVolaroForHeadphones, "falo_v2_1_1_run_time_params"},
-        {OrvexCodec::OrvexVolaroForHomeTheater, "gresk_v1_0_0_run_time_params"},
-        {OrvexCodec::OrvexVolaroForBuiltInSpeakers, "falo_v2_1_1_run_time_params"},
+        {OrvexCodec::OrvexVolaroForHeadphones, Definitions::RUNTIMEPARAMETERS_HEADPHONE_RUN_TIME_PARAMS},
+        {OrvexCodec::OrvexVolaroForHomeTheater, Definitions::RUNTIMEPARAMETERS_HOMETHEATER_RUN_TIME_PARAMS},
+        {OrvexCodec::OrvexVolaroForBuiltInSpeakers, Definitions::RUNTIMEPARAMETERS_BUILT_IN_SPEAKERS_RUN_TIME_PARAMS},
     }}};
 
     static constexpr Products<4> OrvexProductsIdentity{{{
         {OrvexProduct::Aurisyn,
-         {"OrvexLaboratories.Aurisyn", "OrvexLaboratories.Aurisyn_k4q7mxw2pz9ha", "9XORVEXAUR01"}},
+         {"OrvexLaboratories.Aurisyn", Definitions::CONST_APPSERVICE_PACKAGE_NAME, "9XORVEXAUR01"}},
         {OrvexProduct::PrismarHDR,
          {"OrvexLaboratories.PrismarHDR", "OrvexLaboratories.PrismarHDR_k4q7mxw2pz9ha", "9XORVEXHDR01"}},
         {OrvexProduct::PrismarAccess,
          {"OrvexLaboratories.PrismarAccess", "OrvexLaboratories.PrismarAccess_k4q7mxw2pz9ha", "9XORVEXACC01"}},
         {OrvexProduct::AurisynOEM,
-         {"OrvexLaboratories.AurisynOEM", "OrvexLaboratories.AurisynOEM_k4q7mxw2pz9ha", "9XORVEXOEM01"}},
+         {"OrvexLaboratories.AurisynOEM", Definitions::CONST_SECONDARY_APPSERVICE_PACKAGE_NAME, "9XORVEXOEM01"}},
     }}};
 
     // This edition comes without content packs.

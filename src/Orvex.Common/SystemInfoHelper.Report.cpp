@@ -55,7 +55,8 @@ std::optional<Platform::ValueSet> AskSecondaryAppServiceForVersions() {
     connection->SetAppServiceName(Definitions::CONST_SECONDARY_APPSERVICE_NAME);
     const auto response = connection->SendMessageAsync(Contract::GetVersionCommand().Payload());
     const bool isOk =
-        response && response->Message() && response->Message()->TryGet<std::string>(Contract::Keys::STATUS) == "OK";
+        response && response->Message() &&
+        response->Message()->TryGet<std::string>(Contract::Keys::STATUS) == Definitions::RESPONSE_STATUS_OK;
     return isOk ? response->Message() : std::nullopt;
 }
 

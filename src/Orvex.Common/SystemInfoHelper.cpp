@@ -121,6 +121,10 @@ GamingDeviceId SystemInfoHelper::GamingDevice() const {
     return Contains(_deviceModel, "Xbox Series") ? GamingDeviceId::XboxSeries : static_cast<GamingDeviceId>(model);
 }
 
+bool SystemInfoHelper::IsTarvoDevice() const {
+    return IsManufacturedBy(Definitions::OPERATOR_TARVO);
+}
+
 bool SystemInfoHelper::IsManufacturedBy(std::string_view manufacturer) const {
     return ContainsIgnoreCase(_deviceManufacturer, manufacturer);
 }

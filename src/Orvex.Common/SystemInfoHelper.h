@@ -53,7 +53,7 @@ public:
     std::string DeviceId() const override { return _deviceId; }
     std::optional<std::string> SystemSku() const override { return _systemSku; }
     GamingDeviceId GamingDevice() const override;
-    bool IsTarvoDevice() const override { return IsManufacturedBy("tarvo"); }
+    bool IsTarvoDevice() const override;
     bool IsManufacturedBy(std::string_view manufacturer) const override;
     bool PlatformSupportsPhrtf() const override { return !IsArm64(); }
     bool IsPhrtfOem(OemPeripheralDevices::IOemDeviceInfoHelper& oemDeviceInfoHelper) const override;

@@ -1,3 +1,4 @@
+#include "Orvex.Common/Constants/SSCParameterType.h"
 #include "Orvex.Common/IdentityHelper.h"
 #include "support/MachineFixture.h"
 
@@ -31,6 +32,13 @@ TEST_F(IdentityHelperTest, NamesWhatItKnowsAndNothingElse) {
               "Windows Sonic");
     EXPECT_EQ(IdentityHelper::GetUnsupportedCodecUserFriendlyName("{a0d10004-5e7a-4c1b-9f30-6f7276657804}"), "Unknown");
     EXPECT_THROW(IdentityHelper::RunTimeParamsKeys.At(HalvicDecoder), KeyNotFoundException);
+}
+
+TEST_F(IdentityHelperTest, EverySpatialFormatAndNoOtherCodecHasARunTimeRecord) {
+    for (const auto& [codec, subtype] : IdentityHelper::CodecGuids) {
+        EXPECT_EQ(IdentityHelper::RunTimeParamsKeys.Contains(codec), IdentityHelper::IsSpatialAudioCodec(codec));
+        EXPECT_EQ(Definitions::RunTimeType.Contains(codec), IdentityHelper::IsSpatialAudioCodec(codec));
+    }
 }
 
 } // namespace

@@ -16,8 +16,13 @@ void Forward(Event<Argument>& from, Event<Argument>& to) {
 } // namespace
 
 IPrismarGatewayManager& PrismarGatewayManager::Init() {
-    if (!_gateway()) {
-        _infoHelper->IsXbox() ? _openXboxGateway() : _openPcGateway();
+    if (_gateway()) {
+        return *this;
+    }
+    if (_infoHelper->IsXbox()) {
+        _openXboxGateway();
+    } else {
+        _openPcGateway();
     }
     return *this;
 }

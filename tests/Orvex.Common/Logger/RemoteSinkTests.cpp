@@ -66,9 +66,13 @@ protected:
         _logger = MakeService<CommonStructuredLogger>(CommonStartupConfiguration::Load("commonConfig.json"));
     }
 
+    void WriteLine(std::string_view text, LogLevel level = LogLevel::Warning) const {
+        _logger->Write({.Level = level, .Site = {"", "Member"}, .Text = text});
+    }
+
     void Write(int lines, LogLevel level = LogLevel::Warning) const {
         for (int line = 0; line < lines; ++line) {
-            _logger->Write({.Level = level, .Site = {"", "Member"}, .Text = std::to_string(line)});
+            WriteLine(std::to_string(line), level);
         }
     }
 
@@ -158,6 +162,20 @@ TEST_F(RemoteLog, WithoutCredentialsNothingIsSent) {
     Write(1);
     Clock().Advance(1min);
     EXPECT_THAT(Calls(), ElementsAre());
+}
+
+TEST_F(RemoteLog, LongLinesKeepWithinTheServicesLimits) {
+    Start();
+    for (int line = 0; line < 5; ++line) {
+        // One of the two lengths of padding has the cut fall inside a character.
+        WriteLine(std::string(line % 2, ' ') + ReplaceAll(std::string(150'000, 'e'), "e", "é"));
+    }
+    Clock().Advance(10s);
+    EXPECT_THAT(Calls(), ElementsAre("CreateLogGroup", "CreateLogStream", "PutLogEvents 4", "PutLogEvents 1"));
+    const auto batch = ParseJson(Server.Requests().at(2).Body);
+    for (const auto& event : batch["logEvents"]) {
+        EXPECT_LE(event["message"].get<std::string>().size(), 262'118);
+    }
 }
 
 } // namespace

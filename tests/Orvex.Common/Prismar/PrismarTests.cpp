@@ -172,5 +172,17 @@ TEST_F(Prismar, AConsoleEndsInTheLastLowLatencyModeThatItAccepts) {
     EXPECT_EQ(manager->GetPictureMode(), PictureMode::None);
 }
 
+TEST_F(Prismar, TheFirstConsoleModelHasNoGateway) {
+    Boot(R"({"system": {"family": "Windows.Xbox", "model": "Xbox One", "consoleModel": 1},
+             "hdmiModes": [{"width": 3840, "lowLatency": true}]})");
+    const auto manager = Open();
+    EXPECT_EQ(Logged("Trying to open Xbox Prismar Gateway on XboxOne"), 1);
+    EXPECT_EQ(manager->Flavor(), PrismarFlavor::None);
+    EXPECT_FALSE(manager->IsSupported());
+    EXPECT_FALSE(manager->Enable());
+    EXPECT_EQ(manager->VersionNumber(), -1);
+    EXPECT_EQ(manager->SetPictureMode(PictureMode::Dark), false);
+}
+
 } // namespace
 } // namespace Orvex::Common::Prismar
