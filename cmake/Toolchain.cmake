@@ -25,6 +25,8 @@ endif()
 if(AURISYN_SANITIZERS)
     add_compile_options(-fsanitize=${AURISYN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${AURISYN_SANITIZERS})
+    # Asio uses fences, which g++ warns that ThreadSanitizer does not follow.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
 endif()
 
 # Both only make the build quicker, so neither is required.

@@ -12,7 +12,6 @@
 #include <re2/re2.h>
 
 #include <bit>
-#include <random>
 
 namespace Orvex::Common::AudioConfiguration {
 namespace {
@@ -101,11 +100,6 @@ bool IsUsableId(std::optional<std::string_view> endpointId, CallSite site = {}) 
     return false;
 }
 
-bool IsSampledForTracking() {
-    std::random_device random;
-    return std::uniform_int_distribution(0, DEVICE_NOT_FOUND_THROTTLING_RATIO - 1)(random) == 0;
-}
-
 } // namespace
 
 AudioEndpointFactory::AudioEndpointFactory(
@@ -136,7 +130,7 @@ AudioEndpointFactory::GetAudioEndpointAsync(std::optional<std::string_view> endp
         return _buildAndKeep(*endpointId);
     } catch (const DeviceNotFoundException& failure) {
         Log::Warning("Failed to retrieve audio endpoint: {}", failure.what());
-        if (IsSampledForTracking()) {
+        if (ShouldTrackDeviceNotFound()) {
             report(Track::NoLog, failure);
         }
     } catch (const std::exception& failure) {

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <random>
 
 namespace Orvex::SpatialCodecs {
 namespace {
@@ -116,11 +115,7 @@ RequestProcessor::Response RequestProcessor::_dispatch(const Request& request, C
 }
 
 bool RequestProcessor::_shouldTrackProcessingError(const std::exception& failure) {
-    if (dynamic_cast<const DeviceNotFoundException*>(&failure) == nullptr) {
-        return true;
-    }
-    std::random_device random;
-    return std::uniform_int_distribution(0, DEVICE_NOT_FOUND_THROTTLING_RATIO - 1)(random) == 0;
+    return dynamic_cast<const DeviceNotFoundException*>(&failure) == nullptr || ShouldTrackDeviceNotFound();
 }
 
 RequestProcessor::Response RequestProcessor::_ping(const Request& /*unused*/) const {
