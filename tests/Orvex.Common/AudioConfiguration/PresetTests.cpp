@@ -52,6 +52,17 @@ TEST(Presets, TheSpeakersDynamicPresetInFull) {
     EXPECT_EQ(SerializeJson(Tumi::GetBaseRunTimeParams(Dynamic), {.OmitNulls = true}), JsonText(ParseJson(EXPECTED)));
 }
 
+TEST(Presets, TheHeadphonesDifferFromTheSpeakersInTheirOwnRowsAlone) {
+    constexpr auto DIFFERENCES = R"({
+        "output_mode": 9, "mix_matrix": null, "virtualizer_front_speaker_angle": 5,
+        "virtualizer_surround_speaker_angle": 5, "virtualizer_height_speaker_angle": 5, "volume_leveler_amount": 4,
+        "volume_leveler_enable": true, "de_enable": false, "de_amount": 0, "volmax_boost": 64,
+        "graphic_equalizer_config": null, "bass_enhancer_boost": 192})";
+    auto expected = Tumi::GetBaseRunTimeParams(Movie);
+    ReadJsonText(DIFFERENCES, {}, [&](const JsonReader& reader) { expected.ReadJson(reader); });
+    EXPECT_EQ(SerializeJson(Falo::GetBaseRunTimeParams(Movie)), SerializeJson(expected));
+}
+
 TEST(Presets, EachProfileGetsItsOwnColumn) {
     std::vector<std::pair<int, int>> amounts;
     for (const auto type : {Dynamic, Movie, Music, Game, Voice, Custom3}) {

@@ -1,4 +1,5 @@
 #include "GatewayFixture.h"
+#include "Orvex.Common/AudioConfiguration/ProfileParametersFactory.h"
 #include "Orvex.Common/QexUtilities/IQexAudioRpcGateway.h"
 
 namespace Orvex::Common::QexUtilities {
@@ -50,6 +51,14 @@ TEST_F(QexGatewayFactoryTest, ChoosesByEditionAndVersionAndAlwaysClosesTheProbe)
     }
     EXPECT_EQ(Logged("Requested exception to track: skuType"), 3);
     EXPECT_EQ(Logged("[AppCenter] Unrecognized QEX SKU"), 1);
+}
+
+TEST_F(QexGatewayFactoryTest, AnAudioEditionStartsDynamicAndStillHasAPerformanceMode) {
+    using AudioConfiguration::ProfileType;
+    BootWith(R"({"qex": {"sku": "OrvexAudioPremium"}})");
+    const AudioConfiguration::ProfileParametersFactory profiles(Create());
+    EXPECT_EQ(profiles.DefaultProfileParams().Type, ProfileType::Dynamic);
+    EXPECT_EQ(profiles.DefaultProfileParams(ProfileType::Game).IsPerformanceMode, true);
 }
 
 TEST_F(QexGatewayFactoryTest, LeavesTheDriverAloneOnAConsole) {
