@@ -140,6 +140,18 @@ TEST_F(SiblingSyncTest, WhatTheDriverHeldBeforeTheQuestionDoesNotUndoASetDuringI
     EXPECT_EQ(Profiles().GetProfile(), ProfileParameters(ProfileType::Voice));
 }
 
+TEST_F(SiblingSyncTest, ASiblingThatAsksBackIsAnsweredEvenWhenNothingCanBeStored) {
+    Start();
+    BreakSettings();
+    _sibling->Answer = [](const ValueSet&) {
+        EXPECT_EQ(Profiles().GetProfile().value().Type, ProfileType::Game);
+        return HAS_MUSIC;
+    };
+
+    EXPECT_THROW(Profiles().GetProfile(), ProfileManagerStorageException);
+    EXPECT_EQ(_sibling->Requests.size(), 1);
+}
+
 TEST_F(SiblingSyncTest, ASetIsPushedToTheOtherPackageWithoutWaiting) {
     Start({.Package = Rig::RETAIL});
     std::atomic<bool> hasReturned = false;

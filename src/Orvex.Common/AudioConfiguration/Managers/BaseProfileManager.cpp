@@ -11,6 +11,7 @@
 #include "Orvex.Common/Logger/Log.h"
 #include "Orvex.Common/Storage/ILocalAppStorage.h"
 #include "Orvex.Common/Windows/IAppServiceConnection.h"
+#include "base/ScopeExit.h"
 #include "platform/Platform.h"
 
 namespace Orvex::Common::AudioConfiguration {
@@ -111,7 +112,7 @@ bool BaseProfileManager::CallAppServiceSyncProfile(const ProfileParameters& para
 
 void BaseProfileManager::_syncOnFirstLaunch() {
     auto& storage = *_services.Storage;
-    if (storage.HasSyncedProfileWithExistAppService()) {
+    if (_isAskingSibling || storage.HasSyncedProfileWithExistAppService()) {
         return;
     }
 
@@ -125,6 +126,8 @@ void BaseProfileManager::_syncOnFirstLaunch() {
         return;
     }
 
+    _isAskingSibling = true;
+    const ScopeExit answered([this] { _isAskingSibling = false; });
     if (const auto siblingProfile = CallAppServiceGetProfile()) {
         const auto lock = _lockProfile();
         if (!storage.GetProfileParameters()) {

@@ -4,6 +4,7 @@
 #include "Orvex.Common/AudioConfiguration/Managers/ProfileManagerServices.h"
 #include "platform/Threading.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -58,6 +59,8 @@ private:
     const std::unique_ptr<Platform::INamedSemaphore> _profileSemaphore;
     // Held from before the first-launch marker is written until the sibling's answer is stored.
     const std::unique_ptr<Platform::INamedSemaphore> _syncSemaphore;
+    // Stands in for a marker that could not be written. On a full disk the two apps would else ask each other for ever.
+    std::atomic<bool> _isAskingSibling = false;
 };
 
 } // namespace Orvex::Common::AudioConfiguration
