@@ -181,6 +181,7 @@ TEST_F(SiblingSyncTest, ABadReplyIsLoggedAndCountsAsNone) {
         {{{"Status", "ERROR"s}, {"ERROR", "out of tune"s}}, false, 1, "out of tune"},
         {{{"Status", "OK"s}}, true, 0, ", Message: "},
         {{{"Status", "OK"s}, {"ProfileParameters", "{"s}}, true, 0, ", Message: "},
+        {{{"Status", "OK"s}, {"ProfileParameters", R"({"Type":"None"})"s}}, true, 0, "None has no preset"},
         {{{"Status", "Ok"s}, {"ProfileParameters", "{}"s}}, false, 0, "Error during"},
     };
     for (const auto& [reply, isSynced, syncComplaints, reason] : cases) {

@@ -2,6 +2,7 @@
 
 #include "Orvex.Common/AudioConfiguration/ISpatialAudioConfiguration.h"
 #include "Orvex.Common/AudioConfiguration/PropertyStore/IPropertyStoreManager.h"
+#include "Orvex.Common/AudioConfiguration/RequirePreset.h"
 #include "Orvex.Common/Constants/Definitions.h"
 #include "Orvex.Common/Contract/ProfileMessages.h"
 #include "Orvex.Common/Contract/PropertySets.h"
@@ -86,7 +87,9 @@ std::optional<ProfileParameters> BaseProfileManager::CallAppServiceGetProfile() 
     try {
         const auto reply = Ask(package, service, Contract::GetProfileCommand().Payload());
         if (reply.TryGet<std::string>(STATUS) == STATUS_OK) {
-            return Contract::RecordFromJson<ProfileParameters>(Contract::RequiredText(reply, PROFILE_PARAMETERS));
+            const auto json = Contract::RequiredText(reply, PROFILE_PARAMETERS);
+            const auto profile = Contract::RecordFromJson<ProfileParameters>(json);
+            return profile ? std::optional(RequirePreset(profile)) : std::nullopt;
         }
         LogFailedCall(Contract::Commands::GET_PROFILE, service, reply.TryGet<std::string>(STATUS_ERROR));
     } catch (const std::exception& failure) {
