@@ -47,6 +47,13 @@ struct LoggedMessage {
     }
 };
 
+/// The same for one value of any type, or for none.
+struct LoggedValue {
+    const Platform::PropertyValue* Value;
+
+    std::string ToString() const { return Value != nullptr ? Platform::ToString(*Value) : std::string(); }
+};
+
 std::string TextOrEmpty(const ValueSet& message, std::string_view key) {
     return message.TryGet<std::string>(key).value_or("");
 }
@@ -60,8 +67,8 @@ void Resolve(std::shared_ptr<Service>& service) {
 
 void SpatialCodecsAppService::Run(Platform::IBackgroundTaskInstance& taskInstance) {
     _backgroundTaskDeferral = taskInstance.GetDeferral();
-    taskInstance.Canceled().Subscribe([this](auto reason) { _handleTaskInstanceCanceled(reason); });
     _callerInfo = ActivationCaller(taskInstance);
+    taskInstance.Canceled().Subscribe([this](auto reason) { _handleTaskInstanceCanceled(reason); });
 
     try {
         const bool isRegistered = BackgroundTasksDependencyRegister::TryRegisterDependencies(_callerInfo);
@@ -140,10 +147,9 @@ void SpatialCodecsAppService::_answer(Platform::IAppServiceRequest& request, Cal
     Log::Information({_callerInfo, site}, "Response sent, {}", status);
 
     Log::Debug({_callerInfo, site}, "Running remaining tasks");
-    const auto codecGuid = TextOrEmpty(message, Keys::MEDIA_CODEC_NAME);
-    const auto endpointId = TextOrEmpty(message, Keys::DEVICE_ID);
-    Log::Debug(site, "Endpoint Id taken from a response message {} and requested codec {}", endpointId, codecGuid);
-    _remainingTasks(command, codecGuid, endpointId);
+    Log::Debug(site, "Endpoint Id taken from a response message {} and requested codec {}",
+               LoggedValue{message.Find(Keys::DEVICE_ID)}, LoggedValue{message.Find(Keys::MEDIA_CODEC_NAME)});
+    _remainingTasks(command, TextOrEmpty(message, Keys::MEDIA_CODEC_NAME), TextOrEmpty(message, Keys::DEVICE_ID));
 }
 
 void SpatialCodecsAppService::_remainingTasks(std::string_view command, std::string_view codecGuid,

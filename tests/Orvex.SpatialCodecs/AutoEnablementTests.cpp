@@ -174,6 +174,12 @@ TEST_F(AutoEnablementTest, ASuccessIsTrackedAndNeverRepeated) {
     EXPECT_EQ(Pass(), OFF);
 }
 
+TEST_F(AutoEnablementTest, ARecordCountsWhateverItsValue) {
+    Start(DRIVER, BUILT_IN);
+    Settings().StoreSetting(StorageType::Common, "AutoEnablement_OrvexVolaroForBuiltInSpeakers_out", true);
+    EXPECT_EQ(Pass(), OFF);
+}
+
 TEST_F(AutoEnablementTest, ARefusedFormatIsTriedThreeTimesAndLeavesNoRecord) {
     Start(NO_DRIVER, R"({"formFactor": "Headphones", "refuses": ["headphones"]})");
     EXPECT_EQ(Pass(), OFF);

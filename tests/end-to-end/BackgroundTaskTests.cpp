@@ -40,6 +40,11 @@ TEST_F(BackgroundTaskTest, ARecentDriverIsLeftToWriteTheSpatialRecords) {
     Plug("tv");
     EXPECT_EQ(Logged("qexHandlesParams = True for endpoint TV"), 1);
     EXPECT_THAT(Renderers("tv"), testing::Each("GRESK"));
+
+    // But only while it runs.
+    EditMachine([](JsonValue& machine) { machine["qex"]["running"] = false; });
+    Plug("headset");
+    EXPECT_THAT(Renderers("headset"), testing::Contains("FALO"));
 }
 
 TEST_F(BackgroundTaskTest, AConsoleWritesForTheEndpointInUseWhateverWasPlugged) {

@@ -38,7 +38,7 @@ TEST_P(EveryMachineTest, AllTenCommandsAreAnswered) {
     const auto [name, endpoint, firstProfile] = GetParam();
     auto client = Start(name);
 
-    EXPECT_THAT(client.Call({{"Command", "Ping"}, {"Other", 1}}), IsJson(R"({"Status":"OK","Result":"Pong"})"));
+    EXPECT_THAT(client.Call({{"Command", "Ping"}, {"DeviceID", 1}}), IsJson(R"({"Status":"OK","Result":"Pong"})"));
     EXPECT_THAT(client.Call({{"Command", "GetVersion"}}).dump(),
                 testing::ContainsRegex(R"("AppVersion":"[0-9.]+","Status":"OK")"));
     EXPECT_EQ(CurrentProfile(client)["Type"], firstProfile);

@@ -1,6 +1,8 @@
 #include "ServiceFixture.h"
 #include "base/Format.h"
 
+#include <map>
+
 namespace Orvex::Testing {
 namespace {
 
@@ -104,6 +106,40 @@ TEST_F(SoundControlTest, EachPropertyActionAndProfile) {
     EXPECT_EQ(client.Call(SoundControl("Get", "Profile")), client.Call({{"Command", "GetProfile"}}));
     EXPECT_THAT(client.Call(SoundControl("Set", "VolumeLeveler", "null")), IsErrorWith("is absent"));
     EXPECT_THAT(client.Call(SoundControl("Set", "Profile", R"({"Type":"None"})")), IsErrorWith("has no preset"));
+}
+
+TEST_F(SoundControlTest, OverlappingChangesAddUp) {
+    constexpr int TOGGLES = 7;
+    auto client = Start("laptop");
+    ASSERT_THAT(client.Call(SetProfile(CUSTOM)), IsOk());
+    for (int toggle = 0; toggle < TOGGLES; ++toggle) {
+        client.Post(SoundControl("Toggle", "SurroundVirtualizer"));
+    }
+    client.Post(SoundControl("Set", "VolumeLeveler", R"({"IsVolumeLevelerEnabled":true})"));
+
+    std::map<std::string, int> answers;
+    for (int answer = 0; answer < TOGGLES + 1; ++answer) {
+        ++answers[client.Receive()["message"]["Value"].get<std::string>()];
+    }
+    EXPECT_EQ(answers["Toogle changed to False"], 4);
+    EXPECT_EQ(answers["Toogle changed to True"], 3);
+    const auto profile = CurrentProfile(client);
+    EXPECT_EQ(profile["IsSurroundVirtualizerEnabled"], false);
+    EXPECT_EQ(profile["IsVolumeLevelerEnabled"], true);
+}
+
+TEST_F(SoundControlTest, AChangeThatWaitsForTheSiblingLetsOtherRequestsThrough) {
+    auto client = Start("monitor", [](JsonValue& machine) { machine["packages"] = {RETAIL_FAMILY}; });
+    const auto sibling = Play(RETAIL_FAMILY, ScriptedPeer::Answering([&](const JsonValue& message) -> JsonValue {
+                                  if (message["Command"] != "GetProfile") {
+                                      return {{"Status", "OK"}};
+                                  }
+                                  auto back = Connect();
+                                  CurrentProfile(back);
+                                  EXPECT_EQ(back.Call(SoundControl("Get", "GraphicEqualizer")), Ok("null"));
+                                  return {{"ProfileParameters", CUSTOM}, {"Status", "OK"}};
+                              }));
+    EXPECT_EQ(client.Call(SoundControl("Toggle", "VolumeLeveler")), Ok("Toogle changed to True"));
 }
 
 TEST_F(SoundControlTest, TheGamingEditionHasSubProfiles) {

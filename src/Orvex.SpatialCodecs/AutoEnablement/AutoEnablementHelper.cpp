@@ -14,6 +14,12 @@ using namespace Common;
 using namespace Common::AudioConfiguration;
 using Storage::StorageType;
 
+/// A record counts by its key. Reading its value could only fail, and the store clears a section that it cannot read.
+struct AnyValue {
+    void WriteJson(const JsonWriter& /*unused*/) const {}
+    void ReadJson(const JsonReader& /*unused*/) {}
+};
+
 std::string RecordKey(OrvexCodec codec, std::string_view endpointId) {
     return Format("{}_{}_{}", AutoEnablementHelper::RECORD_KEY_PREFIX, codec, endpointId);
 }
@@ -137,7 +143,7 @@ void AutoEnablementHelper::_enable(const Enablement& enablement, CallSite site) 
 }
 
 bool AutoEnablementHelper::_autoEnabledBefore(OrvexCodec codec, std::string_view endpointId) const {
-    return _storage->IsInSettings<DateTimeOffset>(StorageType::Common, RecordKey(codec, endpointId));
+    return _storage->IsInSettings<AnyValue>(StorageType::Common, RecordKey(codec, endpointId));
 }
 
 void AutoEnablementHelper::_saveAsAutoEnabled(OrvexCodec codec, std::string_view endpointId) const {

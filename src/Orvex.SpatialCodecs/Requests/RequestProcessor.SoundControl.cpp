@@ -36,13 +36,14 @@ std::string TextOf(const std::optional<Equalizer>& equalizer) {
 
 } // namespace
 
-/// One sound-control request, over a copy of the profile that was current when it came.
+/// One sound-control request, over a copy of the current profile. Requests that may change it take turns.
 class RequestProcessor::SoundControl {
 public:
     SoundControl(const RequestProcessor& processor, const Request& request)
         : _processor(processor),
           _request(request),
           _command(SoundControlCommand::FromPropertySet(request.Message)),
+          _turn(_waitForTurn()),
           _current(_readCurrentProfile()) {}
 
     Response Run() {
@@ -82,6 +83,12 @@ private:
     }
 
     static const Property* _findProperty(std::string_view name);
+
+    std::unique_lock<std::mutex> _waitForTurn() const {
+        const auto& action = _command.Action();
+        const bool mayChange = action == SoundControlCommand::SET || action == SoundControlCommand::TOGGLE;
+        return mayChange ? std::unique_lock(_processor._soundControlChangeMutex) : std::unique_lock<std::mutex>();
+    }
 
     ProfileParameters _readCurrentProfile() const {
         auto profile = _processor._profileManager->GetProfile();
@@ -151,6 +158,8 @@ private:
     const RequestProcessor& _processor;
     const Request& _request;
     SoundControlCommand _command;
+    // Before `_current`, which is read in this turn.
+    std::unique_lock<std::mutex> _turn;
     ProfileParameters _current;
 };
 

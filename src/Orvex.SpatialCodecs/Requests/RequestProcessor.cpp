@@ -82,12 +82,17 @@ ValueSet RequestProcessor::ProcessRequest(const ValueSet& message, const CallerI
 }
 
 RequestProcessor::Request RequestProcessor::_preprocessMessage(const ValueSet& message, const CallerInfo& callerInfo) {
+    const auto command = GetValue<std::string>(message, Keys::COMMAND).value_or("");
+    // A value that is not text is an error, but a ping is answered whatever else it carries.
+    const auto textOf = [&](std::string_view key) {
+        return command == Commands::PING ? message.TryGet<std::string>(key) : GetValue<std::string>(message, key);
+    };
     Request request{
         .Message = message,
         .Caller = callerInfo,
-        .Command = GetValue<std::string>(message, Keys::COMMAND).value_or(""),
-        .DeviceId = GetValue<std::string>(message, Keys::DEVICE_ID),
-        .MediaCodecName = GetValue<std::string>(message, Keys::MEDIA_CODEC_NAME).value_or(""),
+        .Command = command,
+        .DeviceId = textOf(Keys::DEVICE_ID),
+        .MediaCodecName = textOf(Keys::MEDIA_CODEC_NAME).value_or(""),
     };
     const auto* handler = _findHandler(request.Command);
     if (request.Command.empty() || (handler != nullptr && handler->RequiresCodec && request.MediaCodecName.empty())) {

@@ -6,6 +6,7 @@
 #include "base/CallSite.h"
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -25,7 +26,7 @@ namespace Orvex::SpatialCodecs {
 
 class ISetCodecServer;
 
-/// Dispatches a request to its command's handler and turns every failure into an error response. It keeps no state.
+/// Dispatches a request to its command's handler and turns every failure into an error response.
 ///
 /// Its members are defined by job: dispatch and the small commands in RequestProcessor.cpp, and beside it
 /// RequestProcessor.Profile.cpp, .Parameters.cpp and .SoundControl.cpp.
@@ -88,6 +89,10 @@ private:
     std::shared_ptr<Common::AudioConfiguration::ITumiConfigurationManager> _tumiConfigurationManager;
     std::shared_ptr<ISetCodecServer> _setCodecServer;
     std::shared_ptr<Common::ISystemInfoHelper> _systemInfoHelper;
+
+    // Held by a sound-control request from its read of the profile to its store, so that overlapping changes add up.
+    // Nothing else takes it: the holder may be waiting for the sibling app, whose own requests must get through.
+    mutable std::mutex _soundControlChangeMutex;
 };
 
 } // namespace Orvex::SpatialCodecs

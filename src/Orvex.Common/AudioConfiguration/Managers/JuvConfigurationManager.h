@@ -68,9 +68,6 @@ protected:
     virtual FALO::InitTimeParams _getBaseInitTimeParams(ProfileType type) const = 0;
     virtual FALO::RunTimeParams _getBaseRunTimeParams(ProfileType type) const = 0;
 
-    /// Null without a driver.
-    const std::shared_ptr<QexUtilities::IQexRpcGateway> _rpcGateway;
-
 private:
     bool _canReturnMonitorTuning() const;
     ProfileParameters _givenOrCurrent(const std::optional<ProfileParameters>& profile) const;
@@ -80,6 +77,8 @@ private:
     RunTimePair _buildMonitorRunTimeParams(const ProfileParameters& profile,
                                            const VolaroForMonitors::TuningFile::Profile& tuning) const;
 
+    /// Null without a driver.
+    const std::shared_ptr<QexUtilities::IQexRpcGateway> _rpcGateway;
     const std::shared_ptr<ISystemInfoHelper> _systemInfoHelper;
     const std::shared_ptr<IProfileManager> _profileManager;
     const std::shared_ptr<Storage::ILocalAppStorage> _storage;
