@@ -20,6 +20,9 @@ add_link_options(LINKER:--gc-sections LINKER:--as-needed)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises both on correct uses of std::string and std::optional.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -fpch-preprocess)
+else()
+    # clang 19 raises it inside the standard library's own std::stable_sort.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 if(AURISYN_SANITIZERS)
