@@ -79,6 +79,11 @@ TEST_F(CommandLineTest, WrongUsageIsOneLineThatNamesTheCulprit) {
     }
 }
 
+TEST_F(CommandLineTest, AnInstallFolderNeedsNoDeclarationOfItsOwn) {
+    const TemporaryFolder install;
+    EXPECT_EQ(Aurisyn({"--install", install.Path(), "send", "Ping"}).ExitCode, 0);
+}
+
 TEST_F(CommandLineTest, AMisspeltKeyStopsEveryCommandUntilInitReplacesTheFile) {
     Describe(R"({"endpoints": [{"id": "a", "pluged": true}]})");
     const std::vector<std::string> commands[] = {

@@ -112,6 +112,22 @@ TEST_F(ServeTest, ABadEditIsReportedAndTheNextGoodOneTakenIn) {
     EXPECT_EQ(Logged("New device connected: a"), 0);
 }
 
+TEST_F(ServeTest, AnEditHoldsForTheVeryNextRequestOfAnOpenConnection) {
+    Serve();
+    auto client = Connect();
+    const auto recordsWith = [&](const JsonValue& failure) {
+        EditMachine([&](JsonValue& machine) { machine["qex"]["failure"] = failure; });
+        return client.Call({{"Command", "GetRuntimeParameters"},
+                            {"DeviceID", "speakers"},
+                            {"MediaCodecName", "{A0D10003-5E7A-4C1B-9F30-6F7276657803}"}});
+    };
+    const auto tuned = recordsWith(nullptr);
+    for (int round = 0; round < 20; ++round) {
+        ASSERT_NE(recordsWith("0x80004005"), tuned);
+        ASSERT_EQ(recordsWith(nullptr), tuned);
+    }
+}
+
 TEST_F(ServeTest, ManyClientsLeaveNoDescriptorBehind) {
     const auto descriptors = [folder = Format("/proc/{}/fd", Serve().Id())] {
         return std::distance(std::filesystem::directory_iterator(folder), {});

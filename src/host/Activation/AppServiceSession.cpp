@@ -64,6 +64,9 @@ AppServiceSession::AppServiceSession(std::shared_ptr<Platform::IBackgroundTask> 
 
 void AppServiceSession::Deliver(ValueSet message, Responder respond, Deferral inFlight) const {
     const auto request = std::make_shared<Request>(std::move(message), std::move(respond), std::move(inFlight));
+    if (_prepare) {
+        RunGuarded(_prepare);
+    }
     if (!HasEnded()) {
         RunGuarded([&] { _details->RequestReceived().Raise(request.get()); });
     }

@@ -26,6 +26,9 @@ public:
 
     bool HasEnded() const { return _instance->HasEnded(); }
 
+    /// `prepare` runs ahead of each request, on its thread. To be set before the first.
+    void PrepareRequestsWith(std::function<void()> prepare) { _prepare = std::move(prepare); }
+
     /// Runs the task's handlers on this thread. `respond` is called exactly once, and `inFlight` is completed after
     /// that, when the request has ended. Any thread may deliver.
     void Deliver(Platform::ValueSet message, Responder respond, Platform::Deferral inFlight) const;
@@ -44,6 +47,7 @@ public:
 private:
     std::shared_ptr<Platform::IAppServiceTriggerDetails> _details;
     std::shared_ptr<TaskInstance> _instance;
+    std::function<void()> _prepare;
 };
 
 } // namespace Orvex::Host

@@ -45,7 +45,7 @@ struct ManifestFile : Manifest {
 } // namespace
 
 Manifest Manifest::Load(const std::filesystem::path& installFolder) {
-    const auto path = installFolder / "Manifest.json";
+    const auto path = installFolder / FILE_NAME;
     try {
         return DeserializeJson<ManifestFile>(ReadFile(path), {.RefuseUnknownMembers = true, .Exact = true});
     } catch (const JsonException& failure) {

@@ -10,6 +10,8 @@ namespace Orvex::Host {
 
 /// What the package declares to the platform: Manifest.json in its install folder.
 struct Manifest {
+    static constexpr std::string_view FILE_NAME = "Manifest.json";
+
     struct AppService {
         std::string Name;
         std::string EntryPoint;

@@ -10,6 +10,8 @@
 namespace Orvex::Host {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::chrono::seconds CONNECT_PATIENCE{5};
 
 /// Makes a failure of `work` that of the option.
@@ -30,14 +32,18 @@ void Write(std::FILE* stream, std::string_view text) {
 
 Invocation::Invocation(GlobalOptions options, const Platform::IActivationFactory& module)
     : _options(std::move(options)), _module(module), _home(Blame("--home", [this] {
-          Host::Home home(_options.Home ? std::filesystem::path(*_options.Home) : Home::DefaultRoot());
+          Host::Home home(_options.Home ? fs::path(*_options.Home) : Home::DefaultRoot());
           home.Create(_options.PackageFamilyName);
           return home;
       })) {}
 
 Manifest Invocation::ReadManifest() const {
     return Blame("--install", [this] {
-        auto manifest = Manifest::Load(_installFolder());
+        // The declaration names this program's classes, so a folder that only brings other data may do without one.
+        const auto folder = _installFolder();
+        const bool isBorrowed =
+            _options.InstallFolder && fs::is_directory(folder) && !fs::exists(folder / Manifest::FILE_NAME);
+        auto manifest = Manifest::Load(isBorrowed ? DefaultInstallFolder() : folder);
         if (manifest.AppServicesOf(PackageFamilyName()).empty()) {
             throw FormatException(Format("Manifest.json declares no app service for {}", PackageFamilyName()));
         }
@@ -60,8 +66,8 @@ std::unique_ptr<ClientConnection> Invocation::ConnectToServer() const {
     return socket ? std::make_unique<ClientConnection>(std::move(socket)) : nullptr;
 }
 
-std::filesystem::path Invocation::_installFolder() const {
-    return _options.InstallFolder ? std::filesystem::absolute(*_options.InstallFolder) : DefaultInstallFolder();
+fs::path Invocation::_installFolder() const {
+    return _options.InstallFolder ? fs::absolute(*_options.InstallFolder) : DefaultInstallFolder();
 }
 
 void Print(std::string_view text) {
@@ -69,7 +75,7 @@ void Print(std::string_view text) {
 }
 
 void PrintProblem(std::string_view problem) {
-    Write(stderr, Format("aurisyn: {}\n", ReplaceAll(Trim(problem), "\n", " ")));
+    Write(stderr, Format("aurisyn: {}\n", ReplaceAll(ReplaceAll(Trim(problem), "\r", ""), "\n", " ")));
 }
 
 } // namespace Orvex::Host

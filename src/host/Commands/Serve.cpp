@@ -48,11 +48,15 @@ struct Service {
           Socket(std::make_shared<Server>(Loop, invocation.Home().SocketPath(invocation.PackageFamilyName()),
                                           std::bind_front(&Service::Open, this))) {}
 
+    /// A client that has edited machine.json before it connects or asks is served by the machine that it described.
     std::unique_ptr<AppServiceSession> Open(const Wire::Open& open) {
-        // A client that has edited machine.json before it connects is served by the machine that it described.
         Watcher.CatchUp();
-        return open.Service == HOST_SERVICE_NAME ? OpenHostService(Module, Watcher)
-                                                 : Module.Activator().OpenAppService(open.Service, open.Caller);
+        auto session = open.Service == HOST_SERVICE_NAME ? OpenHostService(Module, Watcher)
+                                                         : Module.Activator().OpenAppService(open.Service, open.Caller);
+        if (session) {
+            session->PrepareRequestsWith([this] { Watcher.CatchUp(); });
+        }
+        return session;
     }
 
     Runtime& Module;
