@@ -64,8 +64,16 @@ void RegisterLog(const CallerInfo& callerInfo) {
     DependencyManager::RegisterAndResolve<ISystemInfoHelper, SystemInfoHelper>();
     DependencyManager::Register<ICommonLogger, CommonStructuredLogger>();
     DependencyManager::Register<IEtwLogger, EtwLogger>();
-    auto commonLogger = DependencyManager::Resolve<ICommonLogger>();
-    Log::Initialize(std::move(commonLogger), DependencyManager::Resolve<IEtwLogger>(), callerInfo);
+    try {
+        auto commonLogger = DependencyManager::Resolve<ICommonLogger>();
+        Log::Initialize(std::move(commonLogger), DependencyManager::Resolve<IEtwLogger>(), callerInfo);
+    } catch (const DependencyContainer::ResolutionFailedException& failure) {
+        const auto* cause = failure.InnerException();
+        throw InvalidOperationException(Format("Could not set up the log from {}: {}",
+                                               CommonStartupConfiguration::DEFAULT_CONFIG_FILENAME,
+                                               cause ? cause->what() : failure.what()),
+                                        std::current_exception());
+    }
 }
 
 void RegisterFoundation() {

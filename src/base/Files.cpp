@@ -53,6 +53,13 @@ fs::path NewTemporaryPath(const fs::path& folder) {
     return folder / Format("{}{}-{}", TEMPORARY_PREFIX, ::getpid(), ++count);
 }
 
+/// A file of that name is the leftover of an earlier process with this id, and must not lend its permissions.
+FileDescriptor CreateTemporary(const fs::path& path, unsigned mode) {
+    constexpr int FLAGS = O_WRONLY | O_CREAT | O_EXCL;
+    auto file = TryOpen(path, FLAGS, mode);
+    return file || errno != EEXIST || ::unlink(path.c_str()) != 0 ? std::move(file) : TryOpen(path, FLAGS, mode);
+}
+
 bool IsAbandoned(std::string_view name) {
     if (!name.starts_with(TEMPORARY_PREFIX)) {
         return false;
@@ -145,7 +152,7 @@ bool IsReadOnly(const fs::path& path) {
 void ReplaceFile(const fs::path& path, std::string_view content, ReplaceOptions options) {
     const auto folder = FolderOf(path);
     const auto temporaryPath = NewTemporaryPath(folder);
-    const auto temporary = TryOpen(temporaryPath, O_WRONLY | O_CREAT | O_TRUNC, options.Mode);
+    const auto temporary = CreateTemporary(temporaryPath, options.Mode);
     if (!temporary) {
         ThrowFileError(errno, "replace", path);
     }
@@ -157,6 +164,8 @@ void ReplaceFile(const fs::path& path, std::string_view content, ReplaceOptions 
         }
     });
     WriteAll(temporary, content, path);
+    // Opened beforehand, so that as little as possible can fail once the new content has the name.
+    const auto folderFile = options.Durable ? OpenFile(folder, O_RDONLY | O_DIRECTORY) : FileDescriptor();
     if (options.Durable) {
         Flush(temporary, path);
     }
@@ -165,7 +174,7 @@ void ReplaceFile(const fs::path& path, std::string_view content, ReplaceOptions 
     }
     isInPlace = true;
     if (options.Durable) {
-        Flush(OpenFile(folder, O_RDONLY | O_DIRECTORY), path);
+        Flush(folderFile, path);
     }
 }
 

@@ -7,6 +7,7 @@
 namespace Orvex::Host {
 
 Runtime& Runtime::Start(const HostContext& context, const Platform::IActivationFactory& module, Manifest manifest) {
+    RemoveAbandonedTemporaryFiles(context.Home.Root());
     RemoveAbandonedTemporaryFiles(context.Home.StateFolder());
     Platform::Install(CreateStandIns(context));
     static auto* const runtime = new Runtime(context, module, std::move(manifest));

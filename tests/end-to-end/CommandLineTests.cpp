@@ -49,10 +49,18 @@ TEST_F(CommandLineTest, NoAnswerIsExitCodeThree) {
         const auto peer = Play(OEM_FAMILY, ScriptedPeer::Saying(R"({"id":1,"status":"Failure"})"));
         EXPECT_EQ(Aurisyn({"send", "Ping"}).ExitCode, 3);
     }
-    ReplaceFile(LocalCache() / "commonConfig.json", "not JSON");
-    const auto outcome = Aurisyn({"send", "Ping"});
-    EXPECT_EQ(outcome.ExitCode, 3);
-    EXPECT_THAT(outcome.Errors, HasSubstr("commonConfig.json"));
+    const std::pair<std::string_view, std::string_view> configurations[] = {
+        {"not JSON", "line 1"},
+        {R"({"StructuredLoggerConfiguration": {"FileLogLevel": null}})", "FileLogLevel"},
+        {R"({"StructuredLoggerConfiguration": {"FileRollingInterval": null}})", "FileRollingInterval"},
+        {R"({"EtwLoggerConfiguration": {"EtwLogLevel": null}})", "EtwLogLevel"},
+    };
+    for (const auto& [configuration, culprit] : configurations) {
+        ReplaceFile(LocalCache() / "commonConfig.json", configuration);
+        const auto outcome = Aurisyn({"send", "Ping"});
+        EXPECT_EQ(outcome.ExitCode, 3);
+        EXPECT_THAT(outcome.Errors, testing::AllOf(HasSubstr("commonConfig.json"), HasSubstr(culprit)));
+    }
 }
 
 TEST_F(CommandLineTest, WrongUsageIsOneLineThatNamesTheCulprit) {

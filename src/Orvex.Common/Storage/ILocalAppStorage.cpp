@@ -41,6 +41,10 @@ std::optional<ProfileParameters> ILocalAppStorage::GetProfileParameters() {
     return GetSetting<std::optional<ProfileParameters>>(StorageType::Common, JUV_PROFILE);
 }
 
+bool ILocalAppStorage::IsKnownToLackProfileParameters() {
+    return IsKnownToLack(StorageType::Common, JUV_PROFILE);
+}
+
 bool ILocalAppStorage::StoreProfileParameters(const std::optional<ProfileParameters>& profile) {
     return StoreSetting(StorageType::Common, JUV_PROFILE, profile);
 }

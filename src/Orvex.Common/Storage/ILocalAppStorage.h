@@ -73,6 +73,10 @@ public:
         return StoreSetting(SettingValue<T>(value), storage, key);
     }
 
+    /// Whether the file could be read and holds no value under the key. A read gives its default in both cases, so ask
+    /// this before storing a default.
+    virtual bool IsKnownToLack(StorageType storage, std::string_view key) = 0;
+
     /// Also true when there was no such key.
     virtual bool RemoveSetting(StorageType storage, std::string_view key) = 0;
     virtual void ClearStorage(StorageType storage) = 0;
@@ -90,6 +94,7 @@ public:
     // Each of the rest is one of those operations on a fixed key; docs/files.md lists the keys.
 
     std::optional<AudioConfiguration::ProfileParameters> GetProfileParameters();
+    bool IsKnownToLackProfileParameters();
     bool StoreProfileParameters(const std::optional<AudioConfiguration::ProfileParameters>& profile);
 
     std::optional<bool> GetPerformanceMode();

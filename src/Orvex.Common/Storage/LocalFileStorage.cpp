@@ -223,6 +223,16 @@ bool LocalFileStorage::StoreSetting(const ISettingValue& value, StorageType stor
     });
 }
 
+bool LocalFileStorage::IsKnownToLack(StorageType storage, std::string_view key) {
+    if (storage == StorageType::LegacyLocalSettings) {
+        return !_isInLegacySettings(key);
+    }
+    const FileSemaphoreHold hold(*_fileSemaphore, key);
+    const auto content = _loadFileUnsafe();
+    const auto* stored = _findUnsafe(content->Root, storage, key);
+    return !content->ReadFailure && (!stored || stored->is_null());
+}
+
 bool LocalFileStorage::RemoveSetting(StorageType storage, std::string_view key) {
     ValidateWriteAccess(storage);
     return Succeeds([&] {
@@ -262,8 +272,7 @@ bool LocalFileStorage::CanAccessJsonFile(FileAccess mode) {
 bool LocalFileStorage::_getSetting(ISettingTarget& target, StorageType storage, std::string_view key) {
     const FileSemaphoreHold hold(*_fileSemaphore, key);
     const auto content = _loadFileUnsafe();
-    const auto* section = _tryGetStorageUnsafe(content->Root, storage);
-    const auto* stored = section ? MemberOf(*section, key) : nullptr;
+    const auto* stored = _findUnsafe(content->Root, storage, key);
     if (!stored) {
         return false;
     }
@@ -359,6 +368,11 @@ Root* LocalFileStorage::_tryGetStorageUnsafe(Root& cache, StorageType type) {
                    "Corrupted storage {}, cannot be cast to a JSON object", type);
     _tryDeleteSettingsFile();
     return nullptr;
+}
+
+const JsonValue* LocalFileStorage::_findUnsafe(const JsonValue& root, StorageType storage, std::string_view key) {
+    const auto* section = _tryGetStorageUnsafe(root, storage);
+    return section ? MemberOf(*section, key) : nullptr;
 }
 
 /// To the store the file is gone; for a person who wants to save what is in it, it stays under another name.

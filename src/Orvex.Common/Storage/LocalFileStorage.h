@@ -25,6 +25,7 @@ public:
     void GetEntriesByKeys(ISettingTarget& target, StorageType storage, std::string_view keyRegex,
                           FunctionRef<void(std::string_view key)> onTaken) override;
     bool StoreSetting(const ISettingValue& value, StorageType storage, std::string_view key) override;
+    bool IsKnownToLack(StorageType storage, std::string_view key) override;
     bool RemoveSetting(StorageType storage, std::string_view key) override;
     void ClearStorage(StorageType storage) override;
     bool CanAccessJsonFile(FileAccess mode = FileAccess::ReadWrite) override;
@@ -44,6 +45,7 @@ private:
     static void _saveFileUnsafe(const JsonValue& root, const Content& before, const std::filesystem::path& path);
     template <class Root>
     static Root* _tryGetStorageUnsafe(Root& cache, StorageType type);
+    static const JsonValue* _findUnsafe(const JsonValue& root, StorageType storage, std::string_view key);
     static bool _tryDeleteSettingsFile();
 
     bool _isInLegacySettings(std::string_view key);

@@ -52,6 +52,13 @@ public:
     void WriteJson(const JsonWriter& writer) const override { Orvex::WriteJson(writer, _value); }
 
     void Convert(const JsonReader& stored) override {
+        if constexpr (std::is_arithmetic_v<T>) {
+            // A setting by itself is more lenient than a record's member: a boolean also reads as a number.
+            if (stored.IsBoolean()) {
+                _value.emplace(stored.Boolean());
+                return;
+            }
+        }
         if (!NULL_MEANS_DEFAULT || !stored.IsNull()) {
             T value{};
             Orvex::ReadJson(stored, value);

@@ -76,8 +76,9 @@ bool BaseProfileManager::GetTestModeFlag() {
 }
 
 void BaseProfileManager::StoreTestModeFlag(bool isTestMode) {
-    // Leaving test mode comes with the store of a profile, which reports a store that is out of order.
-    if (!_services.Storage->StoreSetting(StorageType::Common, TEST_MODE_KEY, isTestMode) && isTestMode) {
+    // Each new profile clears the flag, which is mostly clear already: then a refusal costs nothing.
+    const bool isStored = _services.Storage->StoreSetting(StorageType::Common, TEST_MODE_KEY, isTestMode);
+    if (!isStored && (isTestMode || GetTestModeFlag())) {
         throw ProfileManagerStorageException("Could not store the test mode flag");
     }
 }
@@ -133,14 +134,15 @@ void BaseProfileManager::_syncOnFirstLaunch() {
     const ScopeExit answered([this] { _isAskingSibling = false; });
     if (const auto siblingProfile = CallAppServiceGetProfile()) {
         const auto lock = _lockProfile();
-        if (!storage.GetProfileParameters()) {
+        if (storage.IsKnownToLackProfileParameters()) {
             _requireStored(storage.StoreProfileParameters(*siblingProfile));
         }
     }
 }
 
-bool BaseProfileManager::_isFirstLaunchSyncUnderWay() const {
-    return !std::unique_lock(*_syncSemaphore, std::try_to_lock).owns_lock();
+bool BaseProfileManager::_mayStoreDefaultProfile() const {
+    const bool isSyncUnderWay = !std::unique_lock(*_syncSemaphore, std::try_to_lock).owns_lock();
+    return !isSyncUnderWay && _services.Storage->IsKnownToLackProfileParameters();
 }
 
 bool BaseProfileManager::_publishProfile() const {

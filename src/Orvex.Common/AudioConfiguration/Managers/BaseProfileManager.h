@@ -35,9 +35,10 @@ protected:
     /// Once for the installation, adopts the sibling's profile, unless one is stored by the time it arrives.
     void _syncOnFirstLaunch();
 
-    /// While it is, the default profile must not be stored: it would pass for the user's and keep the sibling's out.
-    /// Nor can a reader wait for the outcome, because it may be the sibling, asking back on its own first launch.
-    bool _isFirstLaunchSyncUnderWay() const;
+    /// Not over a profile that a failed read has hidden. Nor during the first-launch sync: the default would pass for
+    /// the user's and keep the sibling's out, and a reader cannot wait for the outcome, because it may be the sibling,
+    /// asking back on its own first launch. The caller holds the profile lock.
+    bool _mayStoreDefaultProfile() const;
 
     /// Has the renderers take the current profile. True when that went through the property stores.
     bool _publishProfile() const;

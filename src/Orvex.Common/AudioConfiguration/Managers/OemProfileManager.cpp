@@ -72,7 +72,7 @@ std::optional<ProfileParameters> OemProfileManager::GetProfile(bool canReturnMon
     bool mustStore = driverProfile && _mergeParams(profile, std::move(*driverProfile));
     if (!profile && !canReturnMonitorTuning) {
         profile = _services.ParametersFactory->DefaultProfileParams();
-        mustStore = !_isFirstLaunchSyncUnderWay();
+        mustStore = _mayStoreDefaultProfile();
     }
     if (mustStore) {
         _storeProfile(*profile);
@@ -221,7 +221,8 @@ bool OemProfileManager::_mergeParams(std::optional<ProfileParameters>& current, 
 void OemProfileManager::_storeAndApply(const ProfileParameters& profile) {
     const auto lock = _lockProfile();
     if (profile.IsCustom() && profile.CustomEqualizerSettings) {
-        _services.Storage->StoreUserGraphicEqualizerSettings(profile.Type, *profile.CustomEqualizerSettings);
+        _requireStored(
+            _services.Storage->StoreUserGraphicEqualizerSettings(profile.Type, *profile.CustomEqualizerSettings));
     }
     _requireStored(_storeProfile(profile));
 

@@ -19,7 +19,7 @@ std::optional<ProfileParameters> ProfileManager::GetProfile(bool canReturnMonito
     auto profile = _services.Storage->GetProfileParameters();
     if (!profile && !canReturnMonitorTuning) {
         profile = _services.ParametersFactory->DefaultProfileParams();
-        if (!_isFirstLaunchSyncUnderWay()) {
+        if (_mayStoreDefaultProfile()) {
             // Should this fail, the next read comes to the same profile.
             _services.Storage->StoreProfileParameters(*profile);
         }
