@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Orvex.Common/AudioConfiguration/EqualizerBands.h"
 #include "Orvex.Common/AudioConfiguration/FrequencyBandSetting.h"
 #include "parameter-records/FALO/RunTimeBlocks.h"
 
@@ -13,19 +14,9 @@ namespace Orvex::Common::AudioConfiguration {
 
 /// The graphic equalizer of a custom profile, in two resolutions at once: the ten bands that the user edits, and the
 /// twenty that are processed. Gains and range are in the processing component's level units.
-class Equalizer {
+class Equalizer : public EqualizerBands {
 public:
-    using User10Values = std::array<std::int32_t, 10>;
-    using Juv20Values = std::array<std::int32_t, 20>;
-
     static constexpr double DEFAULT_GAIN_RANGE = 192.0;
-
-    // Centre frequencies in hertz. The labels are the customary ones, not the frequencies that are computed with.
-    static constexpr User10Values User10Bands{47, 141, 234, 328, 469, 1031, 2250, 4688, 9000, 13875};
-    static constexpr std::array<std::string_view, 10> User10BandsLabels{"32 Hz", "64 Hz", "125 Hz", "250 Hz", "500 Hz",
-                                                                        "1 kHz", "2 kHz", "4 kHz",  "8 kHz",  "16 kHz"};
-    static constexpr Juv20Values Juv20Bands{47,   141,  234,  328,  469,  656,  844,  1031,  1313,  1688,
-                                            2250, 3000, 3750, 4688, 5813, 7125, 9000, 11250, 13875, 19688};
 
     Equalizer() = default;
 

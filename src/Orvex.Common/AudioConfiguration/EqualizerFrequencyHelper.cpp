@@ -1,6 +1,6 @@
 #include "Orvex.Common/AudioConfiguration/EqualizerFrequencyHelper.h"
 
-#include "Orvex.Common/AudioConfiguration/Equalizer.h"
+#include "Orvex.Common/AudioConfiguration/EqualizerBands.h"
 #include "base/Exception.h"
 #include "base/Format.h"
 
@@ -46,14 +46,14 @@ std::array<std::int32_t, Count> MapFrequency(std::span<const std::int32_t> baseX
 
 } // namespace
 
-Equalizer::Juv20Values EqualizerFrequencyHelper::Map10BandsTo20(const Equalizer::User10Values& sourceGains,
-                                                                double customGainRange) {
-    return MapFrequency(Equalizer::User10Bands, sourceGains, Equalizer::Juv20Bands, customGainRange);
+EqualizerBands::Juv20Values EqualizerFrequencyHelper::Map10BandsTo20(const EqualizerBands::User10Values& sourceGains,
+                                                                     double customGainRange) {
+    return MapFrequency(EqualizerBands::User10Bands, sourceGains, EqualizerBands::Juv20Bands, customGainRange);
 }
 
-Equalizer::User10Values EqualizerFrequencyHelper::Map20BandsTo10(const Equalizer::Juv20Values& sourceGains,
-                                                                 double customGainRange) {
-    return MapFrequency(Equalizer::Juv20Bands, sourceGains, Equalizer::User10Bands, customGainRange);
+EqualizerBands::User10Values EqualizerFrequencyHelper::Map20BandsTo10(const EqualizerBands::Juv20Values& sourceGains,
+                                                                      double customGainRange) {
+    return MapFrequency(EqualizerBands::Juv20Bands, sourceGains, EqualizerBands::User10Bands, customGainRange);
 }
 
 std::int32_t EqualizerFrequencyHelper::InCustomRange(std::int32_t value, double customGainRange) {
