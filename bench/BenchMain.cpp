@@ -22,6 +22,15 @@ std::vector<Figure>& Figures() {
     return figures;
 }
 
+std::map<std::string, double>& AmountLimits() {
+    static std::map<std::string, double> limits;
+    return limits;
+}
+
+std::string_view Verdict(double value, double atMost) {
+    return value > atMost ? "  over" : "";
+}
+
 class RatioReporter final : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context& /*context*/) override { return true; }
@@ -34,6 +43,7 @@ public:
             } else if (run.run_type == Run::RT_Iteration) {
                 _seconds[run.run_name.function_name].push_back(run.real_accumulated_time /
                                                                static_cast<double>(run.iterations));
+                _amounts.insert(run.counters.begin(), run.counters.end());
             }
         }
     }
@@ -45,8 +55,12 @@ public:
                 const auto time = _medianMicroseconds(figure.Benchmark);
                 const auto floor = _medianMicroseconds(figure.Floor);
                 fmt::print("{:<44}{:>9.2f} us{:>9.2f} us{:>8.1f}{:>9}{}\n", figure.Title, time, floor, time / floor,
-                           figure.AtMost, time / floor > figure.AtMost ? "  over" : "");
+                           figure.AtMost, Verdict(time / floor, figure.AtMost));
             }
+        }
+        for (const auto& [title, amount] : _amounts) {
+            const auto atMost = AmountLimits().at(title);
+            fmt::print("{:<68}{:>8.1f}{:>9}{}\n", title, amount.value, atMost, Verdict(amount.value, atMost));
         }
     }
 
@@ -60,6 +74,7 @@ private:
     }
 
     std::map<std::string, std::vector<double>> _seconds;
+    benchmark::UserCounters _amounts;
     bool _hasFailed = false;
 };
 
@@ -67,6 +82,10 @@ private:
 
 Ratio::Ratio(std::string title, std::string benchmark, std::string floor, double atMost) {
     Figures().push_back({std::move(title), std::move(benchmark), std::move(floor), atMost});
+}
+
+Amount::Amount(std::string title, double atMost) {
+    AmountLimits().emplace(std::move(title), atMost);
 }
 
 } // namespace Orvex::Bench

@@ -15,4 +15,10 @@ public:
     Ratio(std::string title, std::string benchmark, std::string floor, double atMost);
 };
 
+/// A figure that has no floor: the counter of this title, as the benchmark that sets it left it.
+class Amount {
+public:
+    Amount(std::string title, double atMost);
+};
+
 } // namespace Orvex::Bench
