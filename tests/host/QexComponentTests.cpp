@@ -1,10 +1,10 @@
+#include "base/Files.h"
 #include "base/Json.h"
 #include "host/StandIns/Qex/QexComponent.h"
 #include "host/StandIns/Qex/QexStatus.h"
 #include "platform/Qex.h"
 #include "support/MachineFixture.h"
 
-#include <sys/stat.h>
 
 #include <cmath>
 
@@ -28,11 +28,7 @@ protected:
         return SerializeJson(ReadQexStatus(Context().Home, *Context().Machine->Description()));
     }
 
-    ino_t StateFileNumber() const {
-        struct stat status{};
-        EXPECT_EQ(::stat((Context().Home.StateFolder() / "qex.json").c_str(), &status), 0);
-        return status.st_ino;
-    }
+    std::string StoredState() const { return ReadFile(Context().Home.StateFolder() / "qex.state"); }
 };
 
 std::uint32_t FailureOf(FunctionRef<void()> call) {
@@ -63,9 +59,9 @@ TEST_F(QexComponentTest, WhatIsSetOutlivesTheClientAndTheDescription) {
     EXPECT_EQ(Status(), R"({"enabled":true,"profile":1,"subProfile":0,"ieq":0,"geq":[3,-4],"volumeLeveler":1,)"
                         R"("surroundVirtualizer":0})");
 
-    const auto file = StateFileNumber();
+    const auto file = StoredState();
     reader->SetGEQLevels({3, -4});
-    EXPECT_EQ(StateFileNumber(), file) << "nothing changed, so nothing is written";
+    EXPECT_EQ(StoredState(), file) << "nothing changed, so nothing is written";
 
     ChangeMachine([](auto& machine) { machine.Qex.reset(); });
     EXPECT_EQ(Status(), "null");
