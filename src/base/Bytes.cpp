@@ -3,11 +3,13 @@
 #include "base/Text.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
-
-#include <algorithm>
 
 namespace Orvex {
+namespace {
+
+constexpr std::string_view BASE64_DIGITS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+} // namespace
 
 std::string ToHex(ByteSpan bytes) {
     return fmt::format("{:02X}", fmt::join(bytes, ""));
@@ -30,24 +32,42 @@ std::optional<Bytes> ParseHex(std::string_view text) {
 }
 
 std::string ToBase64(ByteSpan bytes) {
-    std::string text((bytes.size() + 2) / 3 * 4, '\0');
-    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
+    std::string text((bytes.size() + 2) / 3 * 4, '=');
+    auto digit = text.begin();
+    unsigned bits = 0;
+    int bitCount = 0;
+    for (const auto byte : bytes) {
+        bits = bits << 8 | byte;
+        for (bitCount += 8; bitCount >= 6; bitCount -= 6) {
+            *digit++ = BASE64_DIGITS[bits >> (bitCount - 6) & 0x3F];
+        }
+    }
+    if (bitCount > 0) {
+        *digit = BASE64_DIGITS[bits << (6 - bitCount) & 0x3F];
+    }
     return text;
 }
 
 std::optional<Bytes> ParseBase64(std::string_view text) {
-    // The library's decoder skips blanks and takes padding anywhere, so the form is checked first.
     const auto digits = text.substr(0, text.find_last_not_of('=') + 1);
-    const auto padding = text.size() - digits.size();
-    const auto isDigit = [](char c) { return IsAsciiLetterOrDigit(c) || c == '+' || c == '/'; };
-    if (text.size() % 4 != 0 || padding > 2 || !std::ranges::all_of(digits, isDigit)) {
+    if (text.size() % 4 != 0 || text.size() - digits.size() > 2) {
         return std::nullopt;
     }
-    Bytes bytes(text.size() / 4 * 3);
-    if (!text.empty() && EVP_DecodeBlock(bytes.data(), AsBytes(text).data(), static_cast<int>(text.size())) < 0) {
-        return std::nullopt;
+    Bytes bytes;
+    bytes.reserve(text.size() / 4 * 3);
+    std::size_t bits = 0;
+    int bitCount = 0;
+    for (const char digit : digits) {
+        const auto value = BASE64_DIGITS.find(digit);
+        if (value == std::string_view::npos) {
+            return std::nullopt;
+        }
+        bits = bits << 6 | value;
+        if (bitCount += 6; bitCount >= 8) {
+            bitCount -= 8;
+            bytes.push_back(static_cast<std::uint8_t>(bits >> bitCount));
+        }
     }
-    bytes.resize(bytes.size() - padding);
     return bytes;
 }
 

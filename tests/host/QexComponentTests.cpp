@@ -5,7 +5,6 @@
 #include "platform/Qex.h"
 #include "support/MachineFixture.h"
 
-
 #include <cmath>
 
 namespace Orvex::Host {

@@ -1,13 +1,11 @@
 #include "Orvex.Common/Json/FileCipher.h"
 
+#include "Orvex.Common/Utilities/OpenSsl.h"
 #include "base/Bytes.h"
 #include "base/Files.h"
 #include "base/Format.h"
 #include "platform/Platform.h"
 #include "platform/Threading.h"
-
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <memory>
 #include <mutex>
@@ -16,6 +14,7 @@ namespace Orvex::Common::Json::FileCipher {
 namespace {
 
 namespace fs = std::filesystem;
+using Utilities::OpenSsl;
 
 constexpr std::string_view KEY_FILE_NAME = "encoding.key";
 constexpr std::string_view KEY_SEMAPHORE_NAME = "Aurisyn_EncodingKey";
@@ -32,7 +31,7 @@ unsigned char* Writable(std::string& text) {
 
 std::string RandomBytes(std::size_t count) {
     std::string bytes(count, '\0');
-    if (RAND_bytes(Writable(bytes), static_cast<int>(count)) != 1) {
+    if (OpenSsl::Library().RandomBytes(Writable(bytes), static_cast<int>(count)) != 1) {
         throw CryptographicException("The system has no random numbers to give");
     }
     return bytes;
@@ -60,23 +59,23 @@ std::string Transform(Direction direction, const fs::path& file, std::string_vie
     const auto key = KeyFor(file, direction);
     const auto name = file.filename().native();
     const bool enciphers = direction == Direction::Encipher;
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(),
-                                                                                EVP_CIPHER_CTX_free);
+    const auto& ssl = OpenSsl::Library();
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(ssl.FreeCipher)> owner(ssl.NewCipher(), ssl.FreeCipher);
     auto* cipher = owner.get();
     std::string output(input.size(), '\0');
     int length = 0;
     const auto feed = [&](unsigned char* to, std::string_view from) {
         return std::in_range<int>(from.size()) &&
-               EVP_CipherUpdate(cipher, to, &length, AsBytes(from).data(), static_cast<int>(from.size())) == 1;
+               ssl.FeedCipher(cipher, to, &length, AsBytes(from).data(), static_cast<int>(from.size())) == 1;
     };
 
     const bool isDone = cipher != nullptr &&
-                        EVP_CipherInit_ex(cipher, EVP_aes_256_gcm(), nullptr, AsBytes(key).data(),
-                                          AsBytes(nonce).data(), enciphers ? 1 : 0) == 1 &&
+                        ssl.StartCipher(cipher, ssl.Aes256Gcm(), nullptr, AsBytes(key).data(), AsBytes(nonce).data(),
+                                        enciphers ? 1 : 0) == 1 &&
                         feed(nullptr, name) && feed(Writable(output), input) &&
-                        (enciphers || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_AEAD_SET_TAG, TAG_SIZE, tag.data()) == 1) &&
-                        EVP_CipherFinal_ex(cipher, Writable(output) + output.size(), &length) == 1 &&
-                        (!enciphers || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_AEAD_GET_TAG, TAG_SIZE, tag.data()) == 1);
+                        (enciphers || ssl.ControlCipher(cipher, EVP_CTRL_AEAD_SET_TAG, TAG_SIZE, tag.data()) == 1) &&
+                        ssl.FinishCipher(cipher, Writable(output) + output.size(), &length) == 1 &&
+                        (!enciphers || ssl.ControlCipher(cipher, EVP_CTRL_AEAD_GET_TAG, TAG_SIZE, tag.data()) == 1);
     if (!isDone) {
         throw CryptographicException(Format("Could not {} '{}'", enciphers ? "encipher" : "decipher", file));
     }

@@ -1,9 +1,9 @@
 #include "Orvex.Common/Utilities/CryptographyUtils.h"
 
+#include "Orvex.Common/Utilities/OpenSsl.h"
 #include "base/Bytes.h"
 #include "base/Exception.h"
 
-#include <openssl/evp.h>
 #include <openssl/md5.h>
 
 #include <array>
@@ -28,7 +28,8 @@ Bytes ToAscii(std::string_view text) {
 std::string GetChecksum(std::string_view json) {
     const auto ascii = ToAscii(json);
     std::array<std::uint8_t, MD5_DIGEST_LENGTH> digest{};
-    if (EVP_Digest(ascii.data(), ascii.size(), digest.data(), nullptr, EVP_md5(), nullptr) != 1) {
+    const auto& ssl = OpenSsl::Library();
+    if (ssl.Digest(ascii.data(), ascii.size(), digest.data(), nullptr, ssl.Md5(), nullptr) != 1) {
         throw NotSupportedException("The system's cryptography library does not offer MD5");
     }
     return ToHex(digest);

@@ -1,11 +1,10 @@
 #include "host/StandIns/HttpClient.h"
 
 #include "base/Format.h"
+#include "base/SharedLibrary.h"
 #include "host/Environment.h"
 
 #include <curl/curl.h>
-
-#include <dlfcn.h>
 
 #include <array>
 
@@ -18,18 +17,9 @@ constexpr long TIMEOUT_SECONDS = 30;
 constexpr std::size_t LONGEST_BODY_KEPT = std::size_t{64} * 1024;
 
 class Curl {
-    template <class Function>
-    Function* _find(const char* name) const {
-        void* function = _library ? ::dlsym(_library, name) : nullptr;
-        if (!function) {
-            throw HttpRequestException("libcurl could not be loaded: install the package libcurl4");
-        }
-        return reinterpret_cast<Function*>(function);
-    }
+    SharedLibrary<HttpRequestException> _library{"libcurl.so.4", "libcurl4"};
 
-    void* _library = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-
-    Curl() { _find<decltype(curl_global_init)>("curl_global_init")(CURL_GLOBAL_DEFAULT); }
+    Curl() { _library.Find<decltype(curl_global_init)>("curl_global_init")(CURL_GLOBAL_DEFAULT); }
 
 public:
     static const Curl& Library() {
@@ -37,14 +27,14 @@ public:
         return curl;
     }
 
-    decltype(curl_easy_init)* Init = _find<decltype(curl_easy_init)>("curl_easy_init");
-    decltype(curl_easy_cleanup)* Cleanup = _find<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
-    decltype(curl_easy_setopt)* SetOption = _find<decltype(curl_easy_setopt)>("curl_easy_setopt");
-    decltype(curl_easy_perform)* Perform = _find<decltype(curl_easy_perform)>("curl_easy_perform");
-    decltype(curl_easy_getinfo)* GetInfo = _find<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
-    decltype(curl_easy_strerror)* Describe = _find<decltype(curl_easy_strerror)>("curl_easy_strerror");
-    decltype(curl_slist_append)* Append = _find<decltype(curl_slist_append)>("curl_slist_append");
-    decltype(curl_slist_free_all)* FreeList = _find<decltype(curl_slist_free_all)>("curl_slist_free_all");
+    decltype(curl_easy_init)* Init = _library.Find<decltype(curl_easy_init)>("curl_easy_init");
+    decltype(curl_easy_cleanup)* Cleanup = _library.Find<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
+    decltype(curl_easy_setopt)* SetOption = _library.Find<decltype(curl_easy_setopt)>("curl_easy_setopt");
+    decltype(curl_easy_perform)* Perform = _library.Find<decltype(curl_easy_perform)>("curl_easy_perform");
+    decltype(curl_easy_getinfo)* GetInfo = _library.Find<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
+    decltype(curl_easy_strerror)* Describe = _library.Find<decltype(curl_easy_strerror)>("curl_easy_strerror");
+    decltype(curl_slist_append)* Append = _library.Find<decltype(curl_slist_append)>("curl_slist_append");
+    decltype(curl_slist_free_all)* FreeList = _library.Find<decltype(curl_slist_free_all)>("curl_slist_free_all");
 };
 
 /// One request and its answer.
