@@ -91,7 +91,7 @@ protected:
 
     /// Temporary files and settings that were set aside, anywhere in the home.
     std::vector<std::string> Litter() const {
-        const std::set<fs::path> known{".json", ".log", ".lock", ".semaphore", ".sock"};
+        const std::set<fs::path> known{".json", ".log", ".lock", ".state", ".semaphore", ".sock"};
         std::vector<std::string> litter;
         for (const auto& entry : fs::recursive_directory_iterator(Home)) {
             if (!entry.is_directory() && !known.contains(entry.path().extension())) {
