@@ -109,9 +109,10 @@ void ActiveEndpointTracker::_onDefaultRendererEvent(const Platform::DefaultAudio
 }
 
 void ActiveEndpointTracker::_onDefaultEndpointChanged() {
-    const bool isAnother = [this] {
+    const auto active = _settled();
+    const bool isAnother = [&] {
         const std::lock_guard lock(_mutex);
-        return IdOf(_activeAudioEndpoint) != _lastReportedDefaultId;
+        return IdOf(active) != _lastReportedDefaultId;
     }();
     if (isAnother) {
         _updateGuarded();
@@ -125,9 +126,8 @@ void ActiveEndpointTracker::_onGamepadUpdated(const Platform::Gamepad& /*gamepad
 
 void ActiveEndpointTracker::_onArrivalHandled(const std::string& id) {
     // When a PC's default device comes back, its id stays the default and no other event tells of it.
-    const auto active = _current();
-    const bool mayBeDefaultAgain = _hasEnumerated && (!active || active->Id() == id);
-    if (_isXbox || mayBeDefaultAgain) {
+    const auto mayBeDefaultAgain = [&](const Endpoint& active) { return !active || active->Id() == id; };
+    if (_isXbox || (_hasEnumerated && mayBeDefaultAgain(_settled()))) {
         _updateGuarded();
     }
 }
@@ -185,6 +185,12 @@ Endpoint ActiveEndpointTracker::_getActiveXboxAudioEndpointAsync() const {
         return chosen("Returning HDMI", hdmi);
     }
     return chosen("Returning optical", optical);
+}
+
+// A computation under way may have chosen before the event, so only its outcome says whether another is needed.
+Endpoint ActiveEndpointTracker::_settled() {
+    const std::lock_guard permit(_activeEndpointChangeSemaphore);
+    return _current();
 }
 
 Endpoint ActiveEndpointTracker::_current() const {

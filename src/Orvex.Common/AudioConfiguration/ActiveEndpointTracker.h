@@ -49,6 +49,7 @@ private:
     std::shared_ptr<IAudioEndpoint> _chooseEndpoint() const;
     std::shared_ptr<IAudioEndpoint> _getActivePcAudioEndpoint() const;
     std::shared_ptr<IAudioEndpoint> _getActiveXboxAudioEndpointAsync() const;
+    std::shared_ptr<IAudioEndpoint> _settled();
     std::shared_ptr<IAudioEndpoint> _current() const;
 
     const bool _isXbox;

@@ -13,20 +13,22 @@ using Platform::BackgroundTaskCancellationReason;
 using Platform::DeviceWatcherEvent;
 using Platform::DeviceWatcherEventKind;
 
-const EndpointDescription* FindPlugged(const MachineDescription& machine, std::string_view id) {
-    const auto* endpoint = machine.FindEndpoint(id);
-    return endpoint && endpoint->Plugged ? endpoint : nullptr;
+/// The endpoint of `own` as `other` has it; null unless it is plugged there, and is the same hardware.
+const EndpointDescription* FindSame(const EndpointDescription& endpoint, const MachineDescription& own,
+                                    const MachineDescription& other) {
+    const auto* same = other.FindEndpoint(endpoint.Id);
+    return same && same->Plugged && other.HardwareOf(*same) == own.HardwareOf(endpoint) ? same : nullptr;
 }
 
 void AppendEvents(std::vector<DeviceWatcherEvent>& events, const MachineDescription& before,
                   const MachineDescription& after) {
     for (const auto& endpoint : before.Endpoints) {
-        if (endpoint.Plugged && !FindPlugged(after, endpoint.Id)) {
+        if (endpoint.Plugged && !FindSame(endpoint, before, after)) {
             events.push_back({DeviceWatcherEventKind::Remove, endpoint.Id, endpoint.Name});
         }
     }
     for (const auto& endpoint : after.Endpoints) {
-        const auto* earlier = FindPlugged(before, endpoint.Id);
+        const auto* earlier = FindSame(endpoint, after, before);
         if (endpoint.Plugged && (!earlier || *earlier != endpoint)) {
             events.push_back(
                 {earlier ? DeviceWatcherEventKind::Update : DeviceWatcherEventKind::Add, endpoint.Id, endpoint.Name});

@@ -1,5 +1,6 @@
 #include "host/Machine/MachineDescription.h"
 
+#include "base/Format.h"
 #include "base/Json.h"
 #include "base/Text.h"
 
@@ -59,8 +60,25 @@ const EndpointDescription* MachineDescription::FindEndpoint(std::string_view id)
 }
 
 const EndpointDescription* MachineDescription::DefaultEndpoint() const {
-    const auto* named = DefaultEndpointId ? FindEndpoint(*DefaultEndpointId) : nullptr;
-    return !named || named->Plugged ? named : FirstOf(Endpoints, true, &EndpointDescription::Plugged);
+    if (!DefaultEndpointId || DefaultEndpointId->empty()) {
+        return nullptr;
+    }
+    const auto* named = FindEndpoint(*DefaultEndpointId);
+    return named && named->Plugged ? named : FirstOf(Endpoints, true, &EndpointDescription::Plugged);
+}
+
+std::string MachineDescription::HardwareOf(const EndpointDescription& endpoint) const {
+    auto hardware =
+        Format("{}\n{}\n{}\n{}", endpoint.HardwareId, endpoint.ParentId, endpoint.FormFactor, endpoint.Channels);
+    for (const auto& display : Displays) {
+        if (display.Endpoint == endpoint.Id) {
+            hardware += Format("\n{}\n{}\n{}", display.Id, display.Adapter, AsText(display.Edid));
+            for (const auto& hardwareId : display.HardwareIds) {
+                hardware += '\n' + hardwareId;
+            }
+        }
+    }
+    return hardware;
 }
 
 } // namespace Orvex::Host

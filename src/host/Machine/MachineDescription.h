@@ -41,8 +41,11 @@ struct MachineDescription {
     /// Null when there is none; it need not be plugged.
     const EndpointDescription* FindEndpoint(std::string_view id) const;
 
-    /// The endpoint that is named as the default, and while that is unplugged the first that is plugged; or null.
+    /// The endpoint that is named as the default, and while that is away the first that is plugged; or null.
     const EndpointDescription* DefaultEndpoint() const;
+
+    /// A text that differs when other hardware is behind the endpoint, or another display on it.
+    std::string HardwareOf(const EndpointDescription& endpoint) const;
 };
 
 } // namespace Orvex::Host

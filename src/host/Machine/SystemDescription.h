@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Field.h"
+#include "base/Text.h"
 #include "host/Machine/ValueForms.h"
 
 #include <optional>
@@ -23,6 +24,8 @@ struct SystemDescription {
     bool DarkTheme = false;
     /// What the console's component answers; by default 1 on a console and -1 elsewhere.
     std::optional<std::int32_t> ConsoleModel;
+
+    bool IsConsole() const { return ContainsIgnoreCase(Family, "Xbox"); }
 
     static constexpr auto FIELDS = std::tuple{
         Field{"family", &SystemDescription::Family},

@@ -13,15 +13,22 @@ namespace Orvex::Host {
 namespace {
 
 /// Watches the folder, because a watch on the file would stay with the one that an editor has replaced.
-FileDescriptor WatchFolderOf(const std::filesystem::path& file) {
+bool WatchFolderOf(const std::filesystem::path& file, const FileDescriptor& events) {
+    return ::inotify_add_watch(events.Get(), file.parent_path().c_str(), IN_CLOSE_WRITE | IN_MOVED_TO | IN_CREATE) >= 0;
+}
+
+FileDescriptor EventsOf(const std::filesystem::path& file) {
     FileDescriptor events(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
-    for (const auto& name : {file, std::filesystem::weakly_canonical(file)}) {
-        if (!events ||
-            ::inotify_add_watch(events.Get(), name.parent_path().c_str(), IN_CLOSE_WRITE | IN_MOVED_TO) < 0) {
-            ThrowFileError(errno, "watch", name);
-        }
+    if (!events || !WatchFolderOf(file, events)) {
+        ThrowFileError(errno, "watch", file);
     }
     return events;
+}
+
+/// A file that has just been created is still being written, whereas a link is whole from the start.
+bool IsFinished(const inotify_event& event, const std::filesystem::path& file) {
+    std::error_code ignored;
+    return (event.mask & IN_CREATE) == 0 || std::filesystem::is_symlink(file, ignored);
 }
 
 } // namespace
@@ -32,7 +39,8 @@ MachineWatcher::MachineWatcher(EventLoop& loop, Home home, std::function<void(Ma
       _home(std::move(home)),
       _onChange(std::move(onChange)),
       _onBadEdit(std::move(onBadEdit)),
-      _events(loop, WatchFolderOf(_home.MachineFile())) {
+      _events(loop, EventsOf(_home.MachineFile())) {
+    _followLink();
     _watch();
 }
 
@@ -48,7 +56,14 @@ void MachineWatcher::CatchUp() {
     }
 }
 
+void MachineWatcher::_followLink() const {
+    // A link that leads nowhere is reported when it is read.
+    std::error_code ignored;
+    WatchFolderOf(std::filesystem::weakly_canonical(_home.MachineFile(), ignored), _events.Descriptor());
+}
+
 void MachineWatcher::_read() {
+    _followLink();
     try {
         const auto text = ReadMachineFile(_home);
         if (!_isStopped && std::exchange(_lastText, text) != text) {
@@ -86,7 +101,8 @@ bool MachineWatcher::_drainEvents() const {
         for (const char* next = buffer.data(); next < buffer.data() + size; next += sizeof event + event.len) {
             std::memcpy(&event, next, sizeof event);
             // An event without a name says that others were lost.
-            isConcerned |= event.len == 0 || _isMachineFile(next + sizeof event);
+            isConcerned |= event.len == 0 || (_isMachineFile(next + sizeof event) &&
+                                              IsFinished(event, _home.Root() / (next + sizeof event)));
         }
     }
     return isConcerned;

@@ -30,6 +30,7 @@ public:
 
 private:
     void _watch();
+    void _followLink() const;
     void _read();
     bool _isMachineFile(const char* name) const;
     bool _drainEvents() const;

@@ -23,7 +23,7 @@ public:
     std::shared_ptr<const DeviceTree> Get() {
         const std::lock_guard lock(_mutex);
         if (auto description = _machine->Description(); description != _description) {
-            _tree = std::make_shared<const DeviceTree>(*description);
+            _tree = std::make_shared<const DeviceTree>(*description, _tree.get());
             _description = std::move(description);
         }
         return _tree;
@@ -71,7 +71,8 @@ public:
 private:
     static bool _lacks(const DeviceTree::Nodes& nodes, const DeviceTree::Node& node) {
         return std::ranges::none_of(nodes, [&](const DeviceTree::Node* other) {
-            return other->Record.Id == node.Record.Id && other->Hardware == node.Hardware;
+            return other->Record.Id == node.Record.Id && other->Record.Name == node.Record.Name &&
+                   other->Hardware == node.Hardware;
         });
     }
 

@@ -15,6 +15,8 @@ using Platform::DeviceInformationKind;
 using Platform::DeviceProperties;
 using Platform::DeviceProperty;
 
+constexpr std::size_t DEPARTED_DEVICES_KEPT = 64;
+
 DeviceProperties PropertiesOf(std::initializer_list<std::pair<std::string_view, DeviceProperty>> properties) {
     return {properties.begin(), properties.end()};
 }
@@ -28,17 +30,6 @@ std::vector<std::string> HardwareIdsOf(const std::string& instanceId) {
     const auto modelEnd = instanceId.find('\\', instanceId.find('\\') + 1);
     return modelEnd == std::string::npos ? std::vector{instanceId}
                                          : std::vector{instanceId, instanceId.substr(0, modelEnd)};
-}
-
-std::string HardwareOf(const EndpointDescription& endpoint, const MachineDescription& machine) {
-    auto hardware = Format("{}\n{}\n{}\n{}\n{}", endpoint.Name, endpoint.HardwareId, endpoint.ParentId,
-                           endpoint.FormFactor, endpoint.Channels);
-    for (const auto& display : machine.Displays) {
-        if (display.Endpoint == endpoint.Id) {
-            hardware += Format("\n{}\n{}\n{}", display.Id, display.Adapter, AsText(display.Edid));
-        }
-    }
-    return hardware;
 }
 
 } // namespace
@@ -67,7 +58,7 @@ void DeviceTree::Table::Add(std::string key, Node node) {
     }
 }
 
-DeviceTree::DeviceTree(const MachineDescription& machine) {
+DeviceTree::DeviceTree(const MachineDescription& machine, const DeviceTree* earlier) {
     for (const auto& endpoint : machine.Endpoints) {
         _addEndpoint(endpoint, machine);
     }
@@ -75,9 +66,12 @@ DeviceTree::DeviceTree(const MachineDescription& machine) {
         _addDisplay(display, machine);
     }
     // A console's optical output is a device without an interface: it is never listed, but may be asked about.
-    if (ContainsIgnoreCase(machine.System.Family, "Xbox")) {
+    if (machine.System.IsConsole()) {
         _addDevice(
             {std::string(Platform::OPTICAL_OUTPUT_DEVICE_ID), "Optical output", PropertiesOf({{Key::Present, true}})});
+    }
+    if (earlier) {
+        _keepDepartedDevices(*earlier);
     }
 }
 
@@ -116,7 +110,7 @@ void DeviceTree::_addEndpoint(const EndpointDescription& endpoint, const Machine
         {Key::AudioEndpointPhysicalSpeakers, SpeakerMaskOf(endpoint.Channels)},
         {Key::AudioEndpointGuid, endpoint.EndpointGuid},
     });
-    _interfaces.Add(endpoint.Id, {{endpoint.Id, endpoint.Name, std::move(properties)}, HardwareOf(endpoint, machine)});
+    _interfaces.Add(endpoint.Id, {{endpoint.Id, endpoint.Name, std::move(properties)}, machine.HardwareOf(endpoint)});
     _addDevice({instanceId, endpoint.Name,
                 PropertiesOf({
                     {Key::Parent, endpoint.HardwareId},
@@ -152,6 +146,18 @@ void DeviceTree::_addDisplay(const DisplayDescription& display, const MachineDes
                     {Key::ContainerId, containerId},
                     {Key::HardwareIds, display.HardwareIds},
                 })});
+}
+
+void DeviceTree::_keepDepartedDevices(const DeviceTree& earlier) {
+    // Those that left longest ago come last, and are the ones to be forgotten.
+    const auto limit = _devices.InOrder.size() + DEPARTED_DEVICES_KEPT;
+    for (const auto* node : earlier._devices.InOrder) {
+        if (_devices.InOrder.size() < limit && !Find(node->Record.Id, DeviceInformationKind::Device)) {
+            auto record = node->Record;
+            record.Properties.insert_or_assign(std::string(Key::Present), false);
+            _addDevice(std::move(record));
+        }
+    }
 }
 
 void DeviceTree::_addDevice(Platform::DeviceRecord record) {

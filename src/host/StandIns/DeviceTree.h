@@ -34,7 +34,9 @@ public:
     };
     using Nodes = std::vector<const Node*>;
 
-    explicit DeviceTree(const MachineDescription& machine);
+    /// A device that only the earlier tree has stays known as not present: the module holds on to an endpoint for a
+    /// moment after it has gone, and asks about its device.
+    explicit DeviceTree(const MachineDescription& machine, const DeviceTree* earlier = nullptr);
 
     /// In the order of the description.
     Nodes Select(std::string_view selector, Platform::DeviceInformationKind kind) const;
@@ -55,6 +57,7 @@ private:
 
     void _addEndpoint(const EndpointDescription& endpoint, const MachineDescription& machine);
     void _addDisplay(const DisplayDescription& display, const MachineDescription& machine);
+    void _keepDepartedDevices(const DeviceTree& earlier);
     void _addDevice(Platform::DeviceRecord record);
     const Table* _tableOf(Platform::DeviceInformationKind kind) const;
 

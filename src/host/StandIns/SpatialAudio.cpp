@@ -119,7 +119,7 @@ private:
     std::shared_ptr<const EndpointDescription> _find(std::string_view id) const {
         const auto machine = _machine->Description();
         const auto* endpoint = machine->FindEndpoint(id);
-        if (!endpoint && id == _opticalOutput.Id && ContainsIgnoreCase(machine->System.Family, "Xbox")) {
+        if (!endpoint && id == _opticalOutput.Id && machine->System.IsConsole()) {
             endpoint = &_opticalOutput;
         }
         return {machine, endpoint};

@@ -48,7 +48,7 @@ public:
     std::string SystemSku() const override { return _machine()->System.Sku; }
 
     std::int32_t ConsoleModel() const override {
-        return _machine()->System.ConsoleModel.value_or(ContainsIgnoreCase(DeviceFamily(), "Xbox") ? 1 : -1);
+        return _machine()->System.ConsoleModel.value_or(_machine()->System.IsConsole() ? 1 : -1);
     }
 
     // A home is one machine.
