@@ -148,7 +148,8 @@ TEST_F(SiblingSyncTest, ASiblingThatAsksBackIsAnsweredEvenWhenNothingCanBeStored
         return HAS_MUSIC;
     };
 
-    EXPECT_THROW(Profiles().GetProfile(), ProfileManagerStorageException);
+    // A read that failed proves nothing absent, so neither the sibling's profile nor the default is stored over it.
+    EXPECT_EQ(Profiles().GetProfile().value().Type, ProfileType::Game);
     EXPECT_EQ(_sibling->Requests.size(), 1);
 }
 
