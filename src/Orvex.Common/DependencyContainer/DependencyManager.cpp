@@ -47,7 +47,7 @@ void DependencyManager::RegisterType(std::type_index interfaceType, Implementati
 }
 
 void DependencyManager::RegisterInstance(std::type_index type, TypedInstance instance) {
-    if (instance.Type != type) {
+    if (instance.Type != type || instance.Class != type) {
         throw ArgumentException("Provided instance does not match the type");
     }
     const auto give = [object = std::move(instance.Object)](const auto& /*container*/) { return object; };

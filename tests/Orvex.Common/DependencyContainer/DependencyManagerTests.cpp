@@ -59,9 +59,16 @@ TEST(DependencyManager, TheFirstRegistrationWins) {
 
     EXPECT_EQ(DependencyManager::RegisterAndResolve<ISource>(tape), tape);
     EXPECT_EQ(DependencyManager::Resolve<ISource>(), radio);
-    EXPECT_THAT([&] { DependencyManager::Register(typeid(Radio), tape); },
-                ThrowsMessage<ArgumentException>("Provided instance does not match the type"));
+    // Only the form that names the type at run time wants the object's own class to be exactly that type.
+    const std::shared_ptr<ISource> tapeAsSource = tape;
+    for (const auto& [type, instance] :
+         {std::pair<std::type_index, TypedInstance>{typeid(Radio), tape}, {typeid(ISource), tapeAsSource}}) {
+        EXPECT_THAT([&] { DependencyManager::Register(type, instance); },
+                    ThrowsMessage<ArgumentException>("Provided instance does not match the type"));
+    }
     EXPECT_FALSE(DependencyManager::IsRegistered<Radio>());
+    DependencyManager::Register(typeid(Tape), tape);
+    EXPECT_EQ(DependencyManager::Resolve<Tape>(), tape);
 }
 
 TEST(DependencyManager, InjectsThroughTheLongestConstructorAndMayTryAgain) {
