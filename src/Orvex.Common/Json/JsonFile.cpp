@@ -6,6 +6,7 @@
 #include "platform/Package.h"
 #include "platform/Platform.h"
 
+#include <cerrno>
 #include <mutex>
 
 namespace Orvex::Common::Json {
@@ -20,6 +21,14 @@ std::string CheckedName(std::string name) {
         throw ArgumentException("The name of a JSON file must be a file name without a folder");
     }
     return name;
+}
+
+/// Neither a replacement nor a removal asks anything of the file's own permissions, so they are honoured here, for root
+/// too.
+void RefuseReadOnly(const std::filesystem::path& path, std::string_view action) {
+    if (IsReadOnly(path)) {
+        ThrowFileError(EACCES, action, path);
+    }
 }
 
 } // namespace
@@ -37,6 +46,7 @@ void JsonTextFile::SerializeToFile(const IJsonSerializable& content) {
         text = FileCipher::Encipher(text, _filePath);
     }
     const std::lock_guard lock(*_semaphore);
+    RefuseReadOnly(_filePath, "write");
     ReplaceFile(_filePath, text);
 }
 
@@ -51,6 +61,7 @@ std::string JsonTextFile::ReadContent() {
 bool JsonTextFile::TryRemove() {
     const std::lock_guard lock(*_semaphore);
     try {
+        RefuseReadOnly(_filePath, "remove");
         if (!std::filesystem::remove(_filePath)) {
             Log::Warning("{} does not exist", _name);
         }

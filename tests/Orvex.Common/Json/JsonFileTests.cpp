@@ -107,6 +107,20 @@ TEST_F(JsonFileTest, RemovalAnswersWhetherTheFileIsGone) {
     EXPECT_EQ(Logged("Failed to remove " + Path().string()), 1);
 }
 
+TEST_F(JsonFileTest, AReadOnlyFileIsNeitherReplacedNorRemoved) {
+    JsonFile<Capture> file("capture.json", ContentType::PlainText);
+    Put("{}");
+    fs::permissions(Path(), fs::perms(0444));
+
+    EXPECT_THROW(file.SerializeToFile(Capture()), UnauthorizedAccessException);
+    EXPECT_FALSE(file.TryRemove());
+    EXPECT_EQ(Logged("Warning TryRemove: Failed to remove " + Path().string()), 1);
+    EXPECT_EQ(file.ReadContent(), "{}");
+
+    fs::permissions(Path(), fs::perms(0644));
+    EXPECT_TRUE(file.TryRemove());
+}
+
 TEST_F(JsonFileTest, ANameCannotLeadOutOfTheCacheFolder) {
     for (const auto* name : {"../machine.json", "/etc/passwd", "..\\x", "..", ""}) {
         EXPECT_THROW(JsonFile<Capture>(name, ContentType::PlainText), ArgumentException) << name;
