@@ -52,10 +52,10 @@ public:
     void WriteJson(const JsonWriter& writer) const override { Orvex::WriteJson(writer, _value); }
 
     void Convert(const JsonReader& stored) override {
-        if constexpr (std::is_arithmetic_v<T>) {
+        if constexpr (std::is_arithmetic_v<Held>) {
             // A setting by itself is more lenient than a record's member: a boolean also reads as a number.
             if (stored.IsBoolean()) {
-                _value.emplace(stored.Boolean());
+                _value.emplace(static_cast<Held>(stored.Boolean()));
                 return;
             }
         }
@@ -90,6 +90,9 @@ public:
     }
 
 private:
+    /// What an optional holds, or the type itself.
+    using Held = typename std::conditional_t<IS_OPTIONAL<T>, T, std::optional<T>>::value_type;
+
     /// A text or a record may have been stored as null; a boolean, a number or a date may not.
     static constexpr bool NULL_MEANS_DEFAULT =
         std::is_class_v<T> && !IS_OPTIONAL<T> && !std::is_same_v<T, DateTimeOffset>;

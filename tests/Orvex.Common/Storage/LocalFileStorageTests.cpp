@@ -123,6 +123,10 @@ TEST_F(LocalFileStorageTest, ReadsConvertAndSeeEveryChangeOfTheFile) {
     Put(R"({"Common": {"Text": "TRUE", "Number": 3, "Name": "rpg", "Null": null}})");
     last_write_time(Path(), time);
     EXPECT_EQ(_storage->GetSetting<int>(COMMON, "Number"), 3);
+
+    _storage->StoreSetting(COMMON, "Flag", true);
+    EXPECT_EQ(_storage->GetSetting<int>(COMMON, "Flag"), 1);
+    EXPECT_EQ(_storage->GetSetting<std::optional<double>>(COMMON, "Flag"), 1.0);
 }
 
 TEST_F(LocalFileStorageTest, ADamagedFileIsSetAsideAndTheDefaultFollows) {
