@@ -1,4 +1,5 @@
 #include "base/Json.h"
+#include "parameter-records/FALO/Constants.h"
 #include "parameter-records/FALO/InitTimeParams.h"
 #include "parameter-records/FALO/QUORM/InitTimeParams.h"
 #include "parameter-records/FALO/QUORM/RunTimeParams.h"
@@ -67,6 +68,26 @@ TEST(RecordLimits, OfTheRunTimeRecord) {
 
     // Six times this channel count is zero in 32 bits.
     EXPECT_THAT(FailureOf([&] { mixed(0, INT32_MIN).Validate(); }), HasSubstr("count 0 invalid"));
+}
+
+TEST(RecordLimits, AMixMatrixHasAGainForEveryProcessedChannelToEveryOutput) {
+    const std::pair<std::int32_t, std::uint32_t> channelsByMode[]{
+        {0, 1},  {1, 2},  {2, 2},  {3, 6},  {4, 6},  {5, 8},   {6, 8},  {7, 10}, {8, 2},         {9, 2},
+        {10, 6}, {11, 8}, {12, 2}, {13, 2}, {14, 2}, {15, 12}, {16, 2}, {-1, 2}, {INT32_MIN, 2},
+    };
+    for (const auto& [mode, channels] : channelsByMode) {
+        EXPECT_EQ(Constants::JuvVrGetProcessChannels(mode), channels) << mode;
+    }
+
+    const auto mixed = [](std::int32_t mode, std::size_t coefficients, std::int32_t channels) {
+        return RunTimeParams{.OutputMode = OutputMode{mode},
+                             .MixMatrix = MixMatrix{.Coefficients = Values(coefficients)},
+                             .ChannelCount = channels};
+    };
+    // Seven-one-four to ten outputs is the largest matrix that the block itself still takes.
+    EXPECT_EQ(mixed(15, 120, 10).ToImage().size(), 5U + 1 + 4 + 120 * 4 + 5 + 65);
+    ExpectLimit(OnWriting, mixed(14, 4, 2), mixed(14, 5, 2),
+                INVALID + "Mix matrix coefficient count 5 invalid for output mode 14 and output channel count 2.");
 }
 
 TEST(RecordLimits, OfTheRendererBlocks) {
