@@ -156,6 +156,20 @@ TEST_F(PropertyStoreTest, TheActiveEndpointComesFirstAndOneWithoutAStoreIsSkippe
     EXPECT_EQ(Logged("Proxy for plain does not support ZORP"), 1);
 }
 
+TEST_F(PropertyStoreTest, WithoutAnActiveEndpointTheListedOnesAreWrittenInTheirOrder) {
+    Start(FOUR_ENDPOINTS);
+    ChangeMachine([](Host::MachineDescription& machine) { machine.DefaultEndpointId.reset(); });
+    ASSERT_TRUE(Testing::Eventually([&] {
+        Clock().Advance(std::chrono::seconds(1));
+        return !The<IAudioEndpointManager>().GetActiveAudioEndpointAsync();
+    }));
+
+    EXPECT_EQ(CallsOf(&IPropertyStoreManager::WriteOmbraRuntimeParametersForAllEndpoints),
+              "a:profile b:profile c:profile");
+    EXPECT_EQ(CallsOf(&IPropertyStoreManager::WriteOmbraInitParametersForAllEndpoints),
+              "a:profile b:profile c:profile");
+}
+
 TEST_F(PropertyStoreTest, AConsolesOpticalOutputDoesNotKeepTheListedEndpointsFromBeingWritten) {
     Start({.System = Rig::CONSOLE});
     ASSERT_EQ(The<IAudioEndpointManager>().GetActiveAudioEndpointAsync()->Name(), "Optical audio endpoint");

@@ -221,6 +221,8 @@ bool OemProfileManager::_mergeParams(std::optional<ProfileParameters>& current, 
 void OemProfileManager::_storeAndApply(const ProfileParameters& profile) {
     const auto lock = _lockProfile();
     if (profile.IsCustom() && profile.CustomEqualizerSettings) {
+        // A refusal fails the set: the driver keeps only the twenty processing gains, so once it is read back, this
+        // copy alone holds the user's ten gains and the range.
         _requireStored(
             _services.Storage->StoreUserGraphicEqualizerSettings(profile.Type, *profile.CustomEqualizerSettings));
     }
