@@ -1,4 +1,5 @@
 #include "Orvex.Common/BasicSystemInfoAggregator.h"
+#include "Orvex.Common/Contract/Prismar/PrismarCommands.h"
 #include "Orvex.Common/Contract/Prismar/PrismarResponses.h"
 #include "Orvex.Common/Contract/PropertySetConversionException.h"
 #include "Orvex.Common/Prismar/HdmiDisplayInfoWrapper.h"
@@ -32,6 +33,39 @@ TEST(PictureModeList, EntriesAreNumberedFromZeroOrOneAndTheCountIsNotTrusted) {
     EXPECT_THROW(list(0, 2'000'000'000, 1), Contract::PropertySetConversionException);
     EXPECT_THROW(list(0, 3, 4), IndexOutOfRangeException);
     EXPECT_EQ(GetPictureModeListResponse({{"Status", "Busy"}}).Error(), "Prismar app service returned error: Busy");
+}
+
+TEST(PrismarMessages, AnAnswerThatIsNotOkKeepsItsDefaultsAndAModeIsKnownOnlyByItsExactText) {
+    using namespace Contract::Prismar;
+    EXPECT_EQ(SetPictureModeCommand(PictureMode::Lumo).Payload(),
+              (Platform::ValueSet{{"Command", "SetPictureMode"}, {"Data", "PX_LUMO"}}));
+    EXPECT_THROW(SetPictureModeCommand(PictureMode::None).Payload(), KeyNotFoundException);
+
+    const Platform::ValueSet busy{{"Status", "Busy"}, {"Version", 3}, {"Result", 1}, {"Data", "PX_Dark"}};
+    const PlayerActiveResponse player(busy);
+    EXPECT_FALSE(player.Succeeded());
+    EXPECT_EQ(player.Error(), "Prismar app service returned error: Busy");
+    EXPECT_FALSE(player.IsActive());
+    EXPECT_EQ(player.LastPing(), -1);
+    EXPECT_EQ(SystemVersionResponse(busy).VersionNumber(), -1);
+    EXPECT_EQ(GetSetPictureModeResponse(busy).PictureMode(), std::nullopt);
+    EXPECT_EQ(GetSetPictureModeResponse(busy).ArrayPosition(), 0);
+
+    const PlayerActiveResponse other({{"Status", "OK"}, {"Result", 2}, {"Data", 7}});
+    EXPECT_FALSE(other.IsActive());
+    EXPECT_EQ(other.LastPing(), 7);
+    EXPECT_EQ(GetSetPictureModeResponse({{"Status", "OK"}, {"Data", "PX_Vivid"}, {"Result", 2}}).PictureMode(),
+              PictureMode::Vivid);
+
+    const Platform::ValueSet nonsense[] = {
+        {{"Data", "PX_Dark"}, {"Result", 0}},
+        {{"Status", "OK"}, {"Data", "px_dark"}, {"Result", 0}},
+        {{"Status", "OK"}, {"Data", "PX_Dark"}, {"Result", "0"}},
+        {{"Status", 1}},
+    };
+    for (const auto& set : nonsense) {
+        EXPECT_THROW(GetSetPictureModeResponse{set}, Contract::PropertySetConversionException);
+    }
 }
 
 class Prismar : public Testing::MachineFixture {
