@@ -43,6 +43,8 @@ TEST_F(ChorixGatewayTest, OneClientReadsWhatAnotherSet) {
     EXPECT_FALSE(reader->IsDirty());
     EXPECT_EQ(reader->MicType(), MicType::AnalogMic);
     EXPECT_EQ(reader->TuningXmlVersion(), (PackageVersion{3, 1, 2, 7}));
+    ChangeComponent([](auto& component) { component.TuningVersion = "3.1.2"; });
+    EXPECT_EQ(reader->TuningXmlVersion(), PackageVersion()) << "a version has four parts";
 
     for (const auto level : {Level::High, Level::Off, Level::Low}) {
         writer->SetNoiseSuppressionLevel(level);

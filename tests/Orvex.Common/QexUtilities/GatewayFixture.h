@@ -22,6 +22,8 @@ public:
     int Closed = 0;
     std::string ClientId;
     std::string_view FailingCall;
+    /// What the failing call raises.
+    std::exception_ptr Failure = std::make_exception_ptr(ComException(static_cast<std::int32_t>(0x80004005), "Broken"));
 
     std::int64_t OpenRPCEndpoint() override {
         ++Opened;
@@ -37,6 +39,10 @@ public:
         ClientId = clientId;
         return QexClient::Initialize(clientId);
     }
+    bool OrvexEnable() override {
+        _enter(__func__);
+        return QexClient::OrvexEnable();
+    }
     std::int32_t ActiveSubProfile() override {
         _enter(__func__);
         return QexClient::ActiveSubProfile();
@@ -49,7 +55,7 @@ public:
 private:
     void _enter(std::string_view call) const {
         if (call == FailingCall) {
-            throw ComException(static_cast<std::int32_t>(0x80004005), "Broken");
+            std::rethrow_exception(Failure);
         }
     }
 };

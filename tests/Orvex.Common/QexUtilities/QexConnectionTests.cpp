@@ -66,6 +66,17 @@ TEST_F(QexConnectionTest, CountsOnlyStartsThatSucceed) {
 TEST_F(QexConnectionTest, TellsWhenTheServiceIsGone) {
     int raised = 0;
     Gateway->RpcAvailabilityChanged().Subscribe([&] { ++raised; });
+    Gateway->Start();
+    Client->FailingCall = "OrvexEnable";
+    Client->Failure = std::make_exception_ptr(
+        Exception("Wrapped", std::make_exception_ptr(ComException(static_cast<std::int32_t>(0x800706BA), "Gone"))));
+    EXPECT_FALSE(Gateway->OrvexEnable());
+    EXPECT_EQ(Logged("Error _logRpcException: RPC Exception (0x800706ba): 'Message(ApiService is not available'"), 1);
+    EXPECT_EQ(raised, 0) << "only a failure of the service itself tells that it is gone";
+    Client->FailingCall = {};
+    Gateway->Finish();
+    Captured().Clear();
+
     EXPECT_FALSE(Gateway->OrvexEnable()) << "the connection is closed";
     Gateway->Start();
     ChangeDriver([](auto& driver) { driver.Running = false; });
