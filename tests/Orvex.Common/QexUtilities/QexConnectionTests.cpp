@@ -1,5 +1,6 @@
 #include "GatewayFixture.h"
 #include "Orvex.Common/QexUtilities/QexEvents.h"
+#include "Orvex.Common/QexUtilities/QexRpcEndpointNotOpenedException.h"
 
 #include <barrier>
 #include <thread>
@@ -100,6 +101,18 @@ TEST_F(QexConnectionTest, NamesAFailureByTheComponentsCode) {
         helper->LogComException(Exception("outer", std::make_exception_ptr(ComException(code, "inner"))));
         EXPECT_EQ(Logged(text), 1) << text;
     }
+}
+
+TEST_F(QexConnectionTest, TellsTheDriverVersionWithAFailureOnlyOutsideRetail) {
+    const auto helper = DependencyManager::Resolve<IQexExceptionHelper>();
+    EXPECT_EQ(helper->QexExceptionParameters(), TrackParameters()) << "no driver is registered";
+    EXPECT_EQ(QexRpcEndpointNotOpenedException("Refused", 5).Parameters(), (TrackParameters{{"Returned Value", "5"}}));
+
+    DependencyManager::Register<IQexGateway>(Gateway);
+    EXPECT_EQ(helper->QexExceptionParameters(), (TrackParameters{{"QEX Version", "3.30803.0.0"}}));
+    const QexRpcEndpointNotOpenedException failure("Refused", -1);
+    EXPECT_STREQ(failure.what(), "Refused");
+    EXPECT_EQ(failure.Parameters(), (TrackParameters{{"QEX Version", "3.30803.0.0"}, {"Returned Value", "-1"}}));
 }
 
 TEST_F(QexConnectionTest, RelaysChangesOnlyWhenAskedToAndWhileOpen) {
