@@ -36,20 +36,28 @@ AudioEndpoints AudioEndpointList::Endpoints() const {
 
 void AudioEndpointList::_onDeviceAdded(const std::shared_ptr<IDeviceInformation>& deviceInterface) {
     const auto& id = deviceInterface->Id();
-    {
-        const auto arrival = _beginArrival(id);
-        const ScopeExit end([&] { _endArrival(arrival); });
-        Log::Debug("Audio endpoint added event: {}", id);
-        if (_hasEnumerated) {
-            // What is plugged in need not be what was there before: another display on the same HDMI port, say.
-            _factory->Forget(id);
-        }
-        if (const auto endpoint = _factory->GetAudioEndpointAsync(id); endpoint && _add(*arrival, endpoint)) {
-            Log::Debug("Adding audio endpoint to list: {} [{}]", endpoint->Name(), endpoint->Id());
-            EndpointAdded.Raise(endpoint);
-        }
+    try {
+        _addArrival(id);
+    } catch (...) {
+        // A subscriber that fails must not keep the console from turning to what has just been plugged in.
+        ArrivalHandled.Raise(id);
+        throw;
     }
     ArrivalHandled.Raise(id);
+}
+
+void AudioEndpointList::_addArrival(const std::string& id) {
+    const auto arrival = _beginArrival(id);
+    const ScopeExit end([&] { _endArrival(arrival); });
+    Log::Debug("Audio endpoint added event: {}", id);
+    if (_hasEnumerated) {
+        // What is plugged in need not be what was there before: another display on the same HDMI port, say.
+        _factory->Forget(id);
+    }
+    if (const auto endpoint = _factory->GetAudioEndpointAsync(id); endpoint && _add(*arrival, endpoint)) {
+        Log::Debug("Adding audio endpoint to list: {} [{}]", endpoint->Name(), endpoint->Id());
+        EndpointAdded.Raise(endpoint);
+    }
 }
 
 void AudioEndpointList::_onDeviceRemoved(const DeviceInformationUpdate& update) {

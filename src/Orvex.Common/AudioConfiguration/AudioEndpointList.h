@@ -46,6 +46,7 @@ private:
     void _onDeviceRemoved(const Windows::Devices::Enumeration::DeviceInformationUpdate& update);
     void _onEnumerationComplete();
     void _restartEndpointEnumeration();
+    void _addArrival(const std::string& id);
 
     std::shared_ptr<Arrival> _beginArrival(const std::string& id);
     void _endArrival(const std::shared_ptr<Arrival>& arrival);

@@ -100,6 +100,13 @@ TEST_F(ActiveEndpointTest, AConsoleWithoutEndpointsUsesItsOpticalOutput) {
     EXPECT_EQ(ActiveId(), OPTICAL);
 }
 
+TEST_F(ActiveEndpointTest, AConsoleTurnsToAHeadsetThatArrivesAlsoWhenASubscriberFails) {
+    BootEndpoints(Testing::ExampleMachine("console"));
+    _manager->EndpointAdded().Subscribe([](const auto&) { throw Exception("subscriber"); });
+    SetPlugged("headset", true);
+    EXPECT_EQ(ActiveId(), "headset");
+}
+
 TEST_F(ActiveEndpointTest, TheConsolePrefersAHeadsetThenTheOutputThatCarriesOurFormat) {
     BootEndpoints(Testing::ExampleMachine("console"));
     const struct {
