@@ -1,5 +1,9 @@
 #include "Orvex.Common/EDIDReader.h"
 #include "Orvex.Common/Windows/Devices/Enumeration/DeviceInformation.h"
+#include "Orvex.Common/Windows/Devices/Enumeration/DeviceInformationFactory.h"
+#include "base/Format.h"
+#include "platform/DisplayMonitors.h"
+#include "platform/Platform.h"
 #include "support/MachineFixture.h"
 
 namespace Orvex::Common {
@@ -54,6 +58,19 @@ TEST_F(EdidReaderTest, FailsExactlyWhenANeededByteIsMissing) {
     }
     EXPECT_EQ(EdidReader::GetKiroProfile(ByteSpan(edid).first(136)), KiroProfile2);
     EXPECT_EQ(EdidReader::GetKiroProfile(ByteSpan(Edid({"7003"})).first(130)), NoKiroProfile);
+}
+
+TEST_F(EdidReaderTest, SaysWhatItFoundOnWhichDisplay) {
+    Boot(Format(R"({{"displays": [{{"id": "panel", "name": "TV", "edid": "{}"}}]}})",
+                ToHex(Edid({"0203080023610701", "0203080023610722"}))));
+    const auto displays = Windows::Devices::Enumeration::DeviceInformationFactory().FindAllAsync(
+        Platform::Current().Displays->GetDeviceSelector());
+    ASSERT_EQ(displays.size(), 1);
+    EXPECT_EQ(EdidReader::GetKiroProfileAsync(*displays[0]), NoKiroProfile);
+    EXPECT_EQ(Logged("Orvex Lossa and Orvex Kiro"), 2);
+    EXPECT_EQ(Logged("Kiro profile 2"), 1);
+    EXPECT_EQ(Logged("Incorrect value of byte 3 of Short Audio Descriptor"), 1);
+    EXPECT_EQ(Logged(Format("Device Name TV : Device Id{} : KiroProfile NoKiroProfile", displays[0]->Id())), 1);
 }
 
 TEST_F(EdidReaderTest, FailsForADisplayThatCannotBeOpened) {
