@@ -200,5 +200,28 @@ TEST_F(CommandsTest, OnlyARenderersRequestForTheSuitableCodecEnablesItAndOnlyOnc
     EXPECT_EQ(formatAfter(GetRuntimeParameters("speakers", SPEAKERS)), "off");
 }
 
+TEST_F(CommandsTest, APartnerHeadsetIsReportedOnceARequestNamesIt) {
+    auto client = Start("laptop", [](JsonValue& machine) {
+        machine["endpoints"][1]["plugged"] = true;
+        machine["defaultEndpoint"] = "headset";
+    });
+    const auto configurationsFor = [](std::string_view deviceId) -> JsonValue {
+        return {{"Command", "GetConfigurations"}, {"DeviceID", deviceId}, {"MediaCodecName", HEADPHONES}};
+    };
+    const auto reports = [&] { return Logged("[AppCenter] New OEM device activated"); };
+
+    // The headset is in use, but these requests name no endpoint.
+    CallAndSettle(client, {{"Command", "GetConfigurations"}, {"MediaCodecName", HEADPHONES}});
+    CallAndSettle(client, configurationsFor(""));
+    EXPECT_EQ(reports(), 0);
+
+    CallAndSettle(client, configurationsFor("speakers"));
+    EXPECT_EQ(reports(), 0);
+    CallAndSettle(client, configurationsFor("headset"));
+    CallAndSettle(client, configurationsFor("headset"));
+    EXPECT_EQ(reports(), 1);
+    EXPECT_THAT(ReadFile(LocalCache() / "settings.json"), testing::HasSubstr(R"("OemHeadset_VID_3285&PID_0A96")"));
+}
+
 } // namespace
 } // namespace Orvex::Testing
