@@ -95,6 +95,32 @@ private:
     std::function<void()> _script;
 };
 
+/// The package's task registrations, with a script that runs before each request for background access.
+class ScriptedBackgroundTasks final : public Platform::IBackgroundTasks {
+public:
+    explicit ScriptedBackgroundTasks(std::shared_ptr<Platform::IBackgroundTasks> tasks) : _tasks(std::move(tasks)) {}
+
+    void RequestAccessAsync() override {
+        OnRequestAccess();
+        _tasks->RequestAccessAsync();
+    }
+    void RemoveAccess() override { _tasks->RemoveAccess(); }
+    std::vector<std::string> RegisteredTaskNames() const override { return _tasks->RegisteredTaskNames(); }
+    bool Register(const Platform::BackgroundTaskBuilder& builder) override { return _tasks->Register(builder); }
+    void Unregister(std::string_view name, bool cancelRunningTask) override {
+        _tasks->Unregister(name, cancelRunningTask);
+    }
+    Platform::DeviceWatcherTrigger
+    CreateAudioRenderTrigger(std::vector<Platform::DeviceWatcherEventKind> eventKinds) const override {
+        return _tasks->CreateAudioRenderTrigger(std::move(eventKinds));
+    }
+
+    std::function<void()> OnRequestAccess = [] {};
+
+private:
+    std::shared_ptr<Platform::IBackgroundTasks> _tasks;
+};
+
 class ActivationTest : public ModuleFixture {
 protected:
     void BootLaptop(std::string_view family = Host::DEFAULT_PACKAGE_FAMILY_NAME) {
@@ -186,6 +212,42 @@ TEST_F(ActivationTest, CancellationWaitsForTheRequestInFlight) {
     EXPECT_THAT(Captured().Lines(" deferral"),
                 ElementsAre(HasSubstr("Releasing request"), HasSubstr("Releasing service")));
     EXPECT_TRUE(service->HasEnded());
+}
+
+TEST_F(ActivationTest, OneRequestAtATimeRegistersTheTasksAndAFailedAttemptIsTriedAgain) {
+    BootLaptop();
+    const auto tasks = MakeService<ScriptedBackgroundTasks>(Platform::Current().BackgroundTasks);
+    Replace(&Platform::Services::BackgroundTasks, tasks);
+    const auto registered = [&] { return tasks->RegisteredTaskNames().size(); };
+    const auto completedRequests = [&](std::size_t count) {
+        return Testing::Eventually([&] { return Logged("Processing complete") == count; });
+    };
+
+    tasks->OnRequestAccess = [] { throw IOException("Access was refused"); };
+    OpenService()->Send(PING);
+    ASSERT_TRUE(completedRequests(1));
+    EXPECT_EQ(Logged("Couldn't register background tasks Access was refused, "), 1);
+    EXPECT_EQ(registered(), 0);
+
+    // While one request holds the attempt, another skips it without a word.
+    Signal isHeld;
+    Signal mayGoOn;
+    tasks->OnRequestAccess = [&] {
+        isHeld.Complete();
+        mayGoOn.Wait();
+    };
+    const auto service = OpenService();
+    {
+        const std::jthread holder([&] { service->Send(PING); });
+        isHeld.Wait();
+        service->Send(PING);
+        EXPECT_TRUE(completedRequests(2));
+        EXPECT_EQ(Logged("_tryRegisterParametersUpdateTask started"), 2);
+        mayGoOn.Complete();
+    }
+    EXPECT_TRUE(completedRequests(3));
+    EXPECT_EQ(registered(), 2);
+    EXPECT_EQ(Logged("Couldn't register background tasks"), 1);
 }
 
 TEST_F(ActivationTest, AMissingDeviceIsAlwaysLoggedButSeldomTracked) {
