@@ -321,6 +321,17 @@ TEST_F(ActivationTest, TheGatewayThatWasStartedIsFinishedEvenOnceItIsReplaced) {
     EXPECT_TRUE(gateway->IsConnectionClosed());
 }
 
+TEST_F(ActivationTest, AWatcherTaskEndsEvenWhenTheDriverCannotBeClosed) {
+    BootLaptop();
+    auto& driver = UseDriverWithCloseHook();
+    RegisterDependencies();
+    driver.OnClose = [] { throw IOException("The driver hung up"); };
+
+    EXPECT_TRUE(RunWatcherTask({}));
+    EXPECT_THAT(Captured().Lines("The driver hung up"), ElementsAre(HasSubstr("Failed to finish RPC gateway")));
+    EXPECT_EQ(Logged("Deferral complete"), 1);
+}
+
 TEST(RequestValidationUtilitiesTest, MissingKeysAreFoundAnewAtEachWalk) {
     using Utilities = Configuration::RequestValidationUtilities;
     EXPECT_NE(GetActivationFactory().ActivateInstance("Orvex.SpatialCodecs.Configuration.RequestValidationUtilities"),
