@@ -1,6 +1,8 @@
+#include "base/Signal.h"
 #include "platform/MediaDevices.h"
 #include "platform/SpatialAudio.h"
 #include "support/EndpointFixture.h"
+#include "support/Eventually.h"
 
 namespace Orvex::Common::AudioConfiguration {
 namespace {
@@ -87,11 +89,25 @@ TEST_F(ActiveEndpointTest, TheLastRemovalIsDecidedBeforeItIsAnnouncedAndAReturnA
 
 TEST_F(ActiveEndpointTest, AFailingSubscriberReachesOnlyACallerThatWaitsAndReleasesThePermit) {
     BootPc();
-    _manager->ActiveEndpointChanged().Subscribe([](const auto&) { throw Exception("subscriber"); });
+    const auto announced = std::make_shared<Signal>();
+    _manager->ActiveEndpointChanged().Subscribe([announced](const Endpoint& active) {
+        if (IdOf(active) == "c") {
+            announced->Complete();
+        }
+        throw Exception("subscriber");
+    });
     SetDefault("b");
     Clock().Advance(300ms);
     SetDefault("c");
+    // The refresh reports "b" again, and its arrival has a worker decide as well: held back until the change has been
+    // announced, that worker cannot be the one to find it.
+    _manager->EndpointAdded().Subscribe(
+        [announced](const auto&) { EXPECT_TRUE(Testing::Eventually([&] { return announced->IsComplete(); })); });
     EXPECT_THROW(_manager->RefreshAudioEndpoints(), Exception);
+    // Each arrival waits for the permit, so the enumeration ends only if the failed announcement released it; the
+    // arrival of "c" then decides once more.
+    EXPECT_TRUE(Testing::Eventually([&] { return Logged("Enumeration complete event") == 1; }));
+    EXPECT_EQ(Computations(), 3);
     EXPECT_EQ(ActiveId(), "c");
 }
 
