@@ -61,4 +61,13 @@ inline void RequireAnyElement(const XmlReader& reader,
     }
 }
 
+/// The record that the table's elements inside the element `name` make; the reader must stand on that element.
+template <class Record, std::size_t Count>
+Record ReadValueRecord(XmlReader& reader, std::string_view name, const ValueElement<Record> (&table)[Count]) {
+    RequireElement(reader, name);
+    Record record;
+    ReadValueElements(reader, table, record);
+    return record;
+}
+
 } // namespace Orvex::Common::VolaroForMonitors

@@ -48,7 +48,6 @@ private:
     // TuningFileParserCp.cpp: the spatial renderer's section.
     TuningFile::TuningCp _readTuningCp(XmlReader& reader);
     void _readBlockCp(XmlReader& reader, FALO::RunTimeParams& runTimeParams) const;
-    static FALO::InitTimeParams _readInitParamsCp(XmlReader& reader);
     static void _readOutputMode(XmlReader& reader, FALO::RunTimeParams& runTimeParams);
     FALO::ProcessOptimizerConfig _readProcessOptimizerBands(XmlReader& reader) const;
     FALO::AudioOptimizerConfig _readAudioOptimizerBands(XmlReader& reader) const;
@@ -64,7 +63,6 @@ private:
 
     // TuningFileParserQuorm.cpp: the low-latency section.
     TuningFile::TuningQuorm _readTuningQuorm(XmlReader& reader) const;
-    static FALO::QUORM::InitTimeParams _readInitParamsQuorm(XmlReader& reader);
     FALO::QUORM::AudioOptimizerGains _readQuormAudioOptimizerBands(XmlReader& reader) const;
     FALO::QUORM::RegulatorThresholds _readQuormRegulatorTuning(XmlReader& reader,
                                                                FALO::QUORM::RunTimeParams& runTimeParams) const;

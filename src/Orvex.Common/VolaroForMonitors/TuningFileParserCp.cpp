@@ -97,7 +97,7 @@ TuningFile::TuningCp TuningFileParser::_readTuningCp(XmlReader& reader) {
         } else if (name == "output-mode-partial-surround-virtualizer-enable") {
             _surroundVirtualizerEnabled = ParseBool(reader.GetAttribute("value"));
         } else if (name == "init-info") {
-            tuning.InitTimeParams = _readInitParamsCp(reader);
+            tuning.InitTimeParams = ReadValueRecord(reader, "init-info", INIT_TIME_ELEMENTS);
         } else {
             _readBlockCp(reader, record);
         }
@@ -126,13 +126,6 @@ void TuningFileParser::_readBlockCp(XmlReader& reader, RunTimeParams& runTimePar
     } else if (name == "virtual-bass-subgains") {
         runTimeParams.VirtualBassSubgains = _readVirtualBassSubgains(reader);
     }
-}
-
-InitTimeParams TuningFileParser::_readInitParamsCp(XmlReader& reader) {
-    RequireElement(reader, "init-info");
-    InitTimeParams record;
-    ReadValueElements(reader, INIT_TIME_ELEMENTS, record);
-    return record;
 }
 
 void TuningFileParser::_readOutputMode(XmlReader& reader, RunTimeParams& runTimeParams) {

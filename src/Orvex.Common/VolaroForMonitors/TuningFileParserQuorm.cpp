@@ -76,7 +76,7 @@ TuningFile::TuningQuorm TuningFileParser::_readTuningQuorm(XmlReader& reader) co
     for (auto subtree = reader.ReadSubtree(); subtree.Read();) {
         const auto name = reader.Name();
         if (name == "init-info") {
-            tuning.InitTimeParams = _readInitParamsQuorm(reader);
+            tuning.InitTimeParams = ReadValueRecord(reader, "init-info", INIT_TIME_ELEMENTS);
         } else if (name == "filter_coefficients") {
             record.FilterConfig = _readFilterCoefficients(reader);
         } else if (name == "audio-optimizer-bands") {
@@ -92,13 +92,6 @@ TuningFile::TuningQuorm TuningFileParser::_readTuningQuorm(XmlReader& reader) co
         }
     }
     return tuning;
-}
-
-InitTimeParams TuningFileParser::_readInitParamsQuorm(XmlReader& reader) {
-    RequireElement(reader, "init-info");
-    InitTimeParams record;
-    ReadValueElements(reader, INIT_TIME_ELEMENTS, record);
-    return record;
 }
 
 AudioOptimizerGains TuningFileParser::_readQuormAudioOptimizerBands(XmlReader& reader) const {
