@@ -179,11 +179,14 @@ TEST_F(SoakTest, MemoryThreadsAndOpenFilesComeBack) {
     constexpr long HEAP_GAPS_KIB = 1024;
     constexpr Load SMALL{.Requests = 512, .Connections = 128, .Plugs = 10};
     constexpr Load FULL{.Requests = 200'000, .Connections = 5'000, .Plugs = 2'000};
+    // The warm-up is the load itself: the heap that the busiest moment leaves behind, with its gaps among blocks that
+    // live on, is reached once and must not grow after that.
+    const auto load = std::getenv("AURISYN_FULL_SOAK") ? FULL : SMALL;
 
     StartWithHeadset("laptop");
-    Apply(SMALL);
+    Apply(load);
     const auto before = RestingFootprintOf(*Server);
-    Apply(std::getenv("AURISYN_FULL_SOAK") ? FULL : SMALL);
+    Apply(load);
     const auto after = RestingFootprintOf(*Server);
     std::cout << "after warm-up: " << before << "\nafter the load: " << after << '\n';
 
