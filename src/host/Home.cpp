@@ -39,7 +39,8 @@ fs::path Home::DefaultRoot() {
     if (const auto home = EnvironmentVariable("AURISYN_HOME")) {
         return *home;
     }
-    if (const auto stateHome = EnvironmentVariable("XDG_STATE_HOME")) {
+    // A relative state folder would depend on the working folder, so it counts as unset.
+    if (const auto stateHome = EnvironmentVariable("XDG_STATE_HOME"); stateHome && fs::path(*stateHome).is_absolute()) {
         return fs::path(*stateHome) / "aurisyn";
     }
     if (const auto userHome = EnvironmentVariable("HOME")) {
