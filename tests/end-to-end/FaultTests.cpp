@@ -138,7 +138,11 @@ protected:
         _plan = static_cast<FaultPlan*>(memory);
         Home = fs::canonical(Home);
         Home.native().copy(_plan->Folder.data(), _plan->Folder.size() - 1);
-        Environment = {Format("LD_PRELOAD={}", ProgramPath("libfailing-files.so")),
+        // The loader splits LD_PRELOAD at spaces and colons, which a build folder may hold, so the library is named
+        // through a descriptor that the programs inherit.
+        _library = OpenFile(ProgramPath("libfailing-files.so"), O_RDONLY);
+        ASSERT_EQ(::fcntl(_library.Get(), F_SETFD, 0), 0);
+        Environment = {Format("LD_PRELOAD=/proc/self/fd/{}", _library.Get()),
                        Format("{}={}", FaultPlan::VARIABLE, path), "ASAN_OPTIONS=verify_asan_link_order=0"};
     }
 
@@ -167,6 +171,7 @@ protected:
     }
 
 private:
+    FileDescriptor _library;
     FaultPlan* _plan = nullptr;
 };
 
