@@ -10,13 +10,17 @@ std::string ReadableJson(const JsonValue& value, const std::string& margin) {
     if (!value.is_structured() || value.empty()) {
         return JsonText(value);
     }
-    const bool isOneLine = value.is_array() && std::none_of(value.begin(), value.end(),
-                                                            [](const JsonValue& item) { return item.is_structured(); });
+    const bool isOneLine =
+        value.is_array() && std::ranges::none_of(value, [](const JsonValue& item) { return item.is_structured(); });
     const auto inner = margin + "  ";
     std::string text;
     for (auto item = value.begin(); item != value.end(); ++item) {
         const bool isFirst = item == value.begin();
-        text += isOneLine ? (isFirst ? "" : ", ") : (isFirst ? "\n" : ",\n") + inner;
+        if (isOneLine) {
+            text += isFirst ? "" : ", ";
+        } else {
+            text += (isFirst ? "\n" : ",\n") + inner;
+        }
         text += value.is_object() ? JsonText(item.key()) + ": " : "";
         text += ReadableJson(*item, inner);
     }

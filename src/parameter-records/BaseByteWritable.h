@@ -21,6 +21,7 @@ namespace Orvex::SpatialSound {
 ///
 /// A broken limit raises `ArgumentException` or `ArgumentOutOfRangeException`.
 template <class Record>
+// NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): a record is an aggregate, so its base declares none
 struct BaseByteWritable {
     /// Appends the image. What was appended before a failure stays, and is of no use.
     void Serialize(OptionalBinaryWriter& writer) const;

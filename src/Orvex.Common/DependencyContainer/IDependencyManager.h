@@ -76,7 +76,8 @@ public:
     /// For a class that is not to be built through its constructor with the most parameters.
     template <class T>
     void RegisterFactory(std::function<std::shared_ptr<T>()> build) {
-        RegisterType(typeid(T), {typeid(T), [build](const Container& /*unused*/) { return build(); }},
+        RegisterType(typeid(T),
+                     {typeid(T), [build = std::move(build)](const Container& /*unused*/) { return build(); }},
                      Lifetime::Process);
     }
 

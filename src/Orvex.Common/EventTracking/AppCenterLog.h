@@ -80,7 +80,8 @@ public:
     AppCenterExceptionLog(std::shared_ptr<ISystemInfoHelper> systemInfoHelper, const std::exception* failure,
                           std::string_view message, TrackParameters parameters, std::string caller);
 
-    const std::exception& OuterException() const { return _wrapper ? *_wrapper : *_failure; }
+    /// The wrapper, which stands in for a missing failure, or else the failure itself.
+    const std::exception& OuterException() const { return _failure && !_wrapper ? *_failure : _wrapper.value(); }
     const std::exception* InnerException() const { return _failure ? InnerExceptionOf(*_failure) : nullptr; }
 
     /// The name of the failure's kind.

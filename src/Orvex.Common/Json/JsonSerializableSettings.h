@@ -10,8 +10,6 @@ namespace Orvex::Common::Json {
 template <class Record>
 class JsonSerializableSettings : public IJsonSerializable {
 public:
-    JsonSerializableSettings() = default;
-    JsonSerializableSettings(const JsonSerializableSettings&) = default;
     JsonSerializableSettings& operator=(const JsonSerializableSettings&) = default;
     virtual ~JsonSerializableSettings() = default;
 
@@ -20,6 +18,12 @@ public:
     }
 
     bool operator==(const JsonSerializableSettings&) const = default;
+
+private:
+    // Only as the base of the record that it names.
+    friend Record;
+    JsonSerializableSettings() = default;
+    JsonSerializableSettings(const JsonSerializableSettings&) = default;
 };
 
 } // namespace Orvex::Common::Json

@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 using std::chrono::sys_seconds;
 
 // Other processes grow the file unseen between two looks; these keep that far from the limit.
-constexpr std::uint64_t MOST_BYTES_BETWEEN_LOOKS = 64 * 1024;
-constexpr std::uint64_t NEAR_THE_LIMIT = RollingFileSink::FILE_SIZE_LIMIT - 64 * 1024 * 1024;
+constexpr std::uint64_t MOST_BYTES_BETWEEN_LOOKS = std::uint64_t{64} * 1024;
+constexpr std::uint64_t NEAR_THE_LIMIT = RollingFileSink::FILE_SIZE_LIMIT - std::uint64_t{64} * 1024 * 1024;
 
 constexpr unsigned MOST_FILES_TRIED = 10;
 

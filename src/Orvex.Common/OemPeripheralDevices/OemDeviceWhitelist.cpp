@@ -11,7 +11,7 @@ namespace {
 
 using enum Manufacturer;
 
-struct Row {
+struct Row { // NOLINT(clang-analyzer-optin.performance.Padding): in the order in which the table reads
     Manufacturer Maker;
     OemModelDisplayInfo DisplayInfo;
     /// Padded with zeros. Stored keys hold the first, so a new id goes at the end.

@@ -12,11 +12,14 @@ std::shared_ptr<IQexGateway> QexAudioRpcGateway::OpenGateway(EndpointManager end
     }
     switch (qexType) {
         case QexType::OrvexAudio:
-            return std::make_shared<QexAudioRpcGateway>(client, endpointManager, callbacksRequired);
+            return std::make_shared<QexAudioRpcGateway>(std::move(client), std::move(endpointManager),
+                                                        callbacksRequired);
         case QexType::OrvexAudioPremium:
-            return std::make_shared<QexAudioPremiumRpcGateway>(client, endpointManager, callbacksRequired);
+            return std::make_shared<QexAudioPremiumRpcGateway>(std::move(client), std::move(endpointManager),
+                                                               callbacksRequired);
         case QexType::OrvexAudioSpeakerSystem:
-            return std::make_shared<QexAudioSpeakerSystemRpcGateway>(client, endpointManager, callbacksRequired);
+            return std::make_shared<QexAudioSpeakerSystemRpcGateway>(std::move(client), std::move(endpointManager),
+                                                                     callbacksRequired);
         default: throw ArgumentException("skuType");
     }
 }

@@ -14,6 +14,8 @@ QexGatewayFactory::QexGatewayFactory(std::shared_ptr<IQexExceptionHelper> qexExc
                                      std::shared_ptr<ISystemInfoHelper> systemInfoHelper,
                                      std::shared_ptr<Platform::IOrvexQEX> client,
                                      std::shared_ptr<AudioConfiguration::IAudioEndpointManager> audioEndpointManager)
+    // The helper is no failure that goes unraised, whatever its name suggests.
+    // NOLINTNEXTLINE(bugprone-throw-keyword-missing)
     : _qexExceptionHelper(std::move(qexExceptionHelper)),
       _systemInfoHelper(std::move(systemInfoHelper)),
       _client(std::move(client)),

@@ -261,7 +261,12 @@ bool LocalFileStorage::CanAccessJsonFile(FileAccess mode) {
         if (mode != FileAccess::Read && IsReadOnly(path)) {
             return false;
         }
-        const int access = mode == FileAccess::ReadWrite ? O_RDWR : (mode == FileAccess::Write ? O_WRONLY : O_RDONLY);
+        int access = O_RDONLY;
+        if (mode == FileAccess::ReadWrite) {
+            access = O_RDWR;
+        } else if (mode == FileAccess::Write) {
+            access = O_WRONLY;
+        }
         // An exclusive lock is the nearest that this platform has to opening a file without sharing.
         return ::flock(OpenFile(path, access).Get(), LOCK_EX | LOCK_NB) == 0;
     } catch (const std::exception&) {

@@ -10,8 +10,8 @@ std::string ProcessCaller(std::string_view filePath, std::string_view memberName
     if (filePath.empty()) {
         return std::string(memberName);
     }
-    const auto folder = std::find_if(filePath.rbegin(), filePath.rend(), [](char c) { return c == '/' || c == '\\'; });
-    const std::string_view fileName(folder.base(), filePath.end());
+    const auto separator = filePath.find_last_of("/\\");
+    const auto fileName = separator == std::string_view::npos ? filePath : filePath.substr(separator + 1);
     std::string caller;
     caller.reserve(fileName.size() + memberName.size() + 3);
     caller.append(fileName).append("+<").append(memberName).append(">");

@@ -69,10 +69,14 @@ private:
         Step Otherwise = &Self::_notHandled;
 
         Step StepFor(std::string_view action) const {
-            const Step step = action == SoundControlCommand::GET      ? Get
-                              : action == SoundControlCommand::SET    ? Set
-                              : action == SoundControlCommand::TOGGLE ? Toggle
-                                                                      : nullptr;
+            Step step = nullptr;
+            if (action == SoundControlCommand::GET) {
+                step = Get;
+            } else if (action == SoundControlCommand::SET) {
+                step = Set;
+            } else if (action == SoundControlCommand::TOGGLE) {
+                step = Toggle;
+            }
             return step != nullptr ? step : Otherwise;
         }
     };
@@ -102,6 +106,7 @@ private:
         return isMet ? nullptr : Refusal("Gaming sku is not avalaible");
     }
 
+    // NOLINTNEXTLINE(readability-make-member-function-const): every step has the type `Step`
     Response _inGameProfile() {
         if (_current.Type == ProfileType::Game) {
             return nullptr;

@@ -13,7 +13,7 @@ using Platform::BackgroundTaskCancellationReason;
 
 // Past either, nothing more is read until there is room again.
 constexpr std::size_t MAX_REQUESTS_IN_FLIGHT = 64;
-constexpr std::size_t MAX_UNSENT_BYTES = 1024 * 1024;
+constexpr std::size_t MAX_UNSENT_BYTES = std::size_t{1024} * 1024;
 
 /// How long a connection that the host wants to end waits for its client to read or to hang up.
 constexpr std::chrono::seconds PATIENCE{1};
@@ -52,10 +52,16 @@ void Connection::_onReceived(std::string_view bytes) {
 void Connection::_takeLines() {
     for (bool isReader = true; isReader && !_pauseIfFull();) {
         if (_lines.IsTooLong()) {
-            return _refuse(Wire::StatusLine(Wire::NO_ID, AppServiceResponseStatus::MessageSizeTooLarge));
+            _refuse(Wire::StatusLine(Wire::NO_ID, AppServiceResponseStatus::MessageSizeTooLarge));
+            return;
         }
         if (!_lines.HasLine()) {
-            return _hasSeenEnd ? _endInput() : _receive();
+            if (_hasSeenEnd) {
+                _endInput();
+            } else {
+                _receive();
+            }
+            return;
         }
         auto line = Wire::ReadClientLine(*_lines.TakeLine());
         isReader = std::visit([this](auto& content) { return _take(content); }, line);

@@ -96,6 +96,9 @@ bool MachineWatcher::_isMachineFile(const char* name) const {
 bool MachineWatcher::_drainEvents() const {
     bool isConcerned = false;
     std::array<char, 4096> buffer;
+    // Read under the lock, so that no caller of `CatchUp` returns while another holds the events that it waits for. The
+    // descriptor does not block.
+    // NOLINTNEXTLINE(clang-analyzer-unix.BlockInCriticalSection)
     for (ssize_t size = 0; (size = ::read(_events.Descriptor().Get(), buffer.data(), buffer.size())) > 0;) {
         inotify_event event{};
         for (const char* next = buffer.data(); next < buffer.data() + size; next += sizeof event + event.len) {

@@ -19,6 +19,7 @@ std::string DefaultIdOf(const MachineDescription& machine) {
 
 std::vector<Gamepad> GamepadsOf(const MachineDescription& machine) {
     std::vector<Gamepad> gamepads;
+    gamepads.reserve(machine.Gamepads.size());
     for (const auto& gamepad : machine.Gamepads) {
         gamepads.push_back({Platform::RawGameController{gamepad.Vid, gamepad.Pid}});
     }

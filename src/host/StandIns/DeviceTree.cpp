@@ -52,6 +52,7 @@ Platform::DeviceRecord DeviceTree::Node::With(Platform::DevicePropertyKeys keys)
     return record;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the node is moved into the table, which the check misses
 void DeviceTree::Table::Add(std::string key, Node node) {
     if (const auto [entry, isNew] = ById.try_emplace(std::move(key), std::move(node)); isNew) {
         InOrder.push_back(&entry->second);

@@ -12,6 +12,10 @@ std::optional<std::string> VersionedFile::ReadIfChanged() {
     if (!_file) {
         _file = OpenFileIfExists(_path);
     }
+    if (!_file) {
+        // A missing file holds the empty text, which is the one that this object starts from.
+        return std::nullopt;
+    }
     // Readers take no lock: a text is only overwritten once the header has moved on, and then it is read again.
     std::optional<std::string> text;
     auto seen = _seen;

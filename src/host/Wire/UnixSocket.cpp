@@ -56,6 +56,9 @@ FileDescriptor ListenOn(const std::filesystem::path& path) {
 
 FileDescriptor ConnectTo(const std::filesystem::path& path, std::chrono::seconds patience) {
     FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!socket) {
+        return socket;
+    }
     // Connecting waits while the listener's backlog is full.
     const timeval timeout{patience.count()};
     ::setsockopt(socket.Get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);

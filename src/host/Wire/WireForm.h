@@ -11,7 +11,7 @@
 // The lines that travel over a package's socket: one JSON object each. Written lines end in their line feed.
 namespace Orvex::Host::Wire {
 
-inline constexpr std::size_t MAX_LINE_LENGTH = 4 * 1024 * 1024;
+inline constexpr std::size_t MAX_LINE_LENGTH = std::size_t{4} * 1024 * 1024;
 
 /// The id of a request as JSON text, which the answer repeats.
 using RequestId = std::string;

@@ -135,7 +135,7 @@ void BaseProfileManager::_syncOnFirstLaunch() {
     if (const auto siblingProfile = CallAppServiceGetProfile()) {
         const auto lock = _lockProfile();
         if (storage.IsKnownToLackProfileParameters()) {
-            _requireStored(storage.StoreProfileParameters(*siblingProfile));
+            _requireStored(storage.StoreProfileParameters(siblingProfile));
         }
     }
 }

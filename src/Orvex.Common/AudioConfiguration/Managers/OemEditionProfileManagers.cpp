@@ -139,8 +139,8 @@ void OemAudioProfileManager::_setQexProfile(const ProfileParameters& profile) {
 }
 
 bool OemAudioProfileManager::_hasSurroundVirtualizer(const ProfileParameters& profile) const {
-    return profile.IsCustom() && !(_qexAudioRpcGateway->QexType() == QexUtilities::QexType::OrvexAudio &&
-                                   _qexAudioRpcGateway->IsHeadphonePlugin());
+    return profile.IsCustom() && (_qexAudioRpcGateway->QexType() != QexUtilities::QexType::OrvexAudio ||
+                                  !_qexAudioRpcGateway->IsHeadphonePlugin());
 }
 
 } // namespace Orvex::Common::AudioConfiguration

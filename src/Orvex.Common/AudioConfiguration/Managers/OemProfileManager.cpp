@@ -224,7 +224,7 @@ void OemProfileManager::_storeAndApply(const ProfileParameters& profile) {
         // A refusal fails the set: the driver keeps only the twenty processing gains, so once it is read back, this
         // copy alone holds the user's ten gains and the range.
         _requireStored(
-            _services.Storage->StoreUserGraphicEqualizerSettings(profile.Type, *profile.CustomEqualizerSettings));
+            _services.Storage->StoreUserGraphicEqualizerSettings(profile.Type, profile.CustomEqualizerSettings));
     }
     _requireStored(_storeProfile(profile));
 

@@ -21,7 +21,7 @@ std::optional<ProfileParameters> ProfileManager::GetProfile(bool canReturnMonito
         profile = _services.ParametersFactory->DefaultProfileParams();
         if (_mayStoreDefaultProfile()) {
             // Should this fail, the next read comes to the same profile.
-            _services.Storage->StoreProfileParameters(*profile);
+            _services.Storage->StoreProfileParameters(profile);
         }
     }
     return profile;

@@ -62,7 +62,12 @@ struct PropertyStoreManager::Parts {
     bool Init = false;
     bool Runtime = false;
 
-    std::string_view Name() const { return !Runtime ? "Init" : Init ? "Init and runtime" : "Runtime"; }
+    std::string_view Name() const {
+        if (!Runtime) {
+            return "Init";
+        }
+        return Init ? "Init and runtime" : "Runtime";
+    }
 };
 
 /// What sets the five Ombra writes apart.
