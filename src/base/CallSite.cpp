@@ -1,5 +1,7 @@
 #include "base/CallSite.h"
 
+#include <unordered_map>
+
 namespace Orvex {
 namespace {
 
@@ -26,14 +28,28 @@ std::string_view LastName(std::string_view text) {
     return text.substr(text.find_last_of(": *&") + 1);
 }
 
-} // namespace
-
-std::string_view CallSite::MemberName() const {
-    auto qualified = UpToName(_function);
+std::string_view NameIn(std::string_view function) {
+    auto qualified = UpToName(function);
     const auto name = LastName(qualified);
     qualified.remove_suffix(name.size());
     const bool isConstructor = qualified.ends_with("::") && LastName(qualified.substr(0, qualified.size() - 2)) == name;
     return isConstructor ? ".ctor" : name;
+}
+
+} // namespace
+
+std::string_view CallSite::MemberName() const {
+    if (!_isSignature) {
+        return NameIn(_function);
+    }
+    // Every log line asks, and a signature is long: each thread reads one once. A spelt-out text may not last, so it
+    // is read each time, and it is short.
+    thread_local std::unordered_map<const char*, std::string_view> names;
+    const auto [known, isNew] = names.try_emplace(_function);
+    if (isNew) {
+        known->second = NameIn(_function);
+    }
+    return known->second;
 }
 
 } // namespace Orvex

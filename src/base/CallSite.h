@@ -9,7 +9,7 @@ namespace Orvex {
 class CallSite {
 public:
     constexpr CallSite(std::source_location location = std::source_location::current())
-        : _filePath(location.file_name()), _function(location.function_name()) {}
+        : _filePath(location.file_name()), _function(location.function_name()), _isSignature(true) {}
 
     /// A site that is spelt out. The texts must outlive it.
     constexpr CallSite(const char* filePath, const char* memberName) : _filePath(filePath), _function(memberName) {}
@@ -25,6 +25,8 @@ public:
 private:
     const char* _filePath;
     const char* _function;
+    /// The compiler's signature, whose text lasts as long as the program.
+    bool _isSignature = false;
 };
 
 } // namespace Orvex
