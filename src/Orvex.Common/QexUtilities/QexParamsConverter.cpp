@@ -7,6 +7,8 @@
 #include "Orvex.Common/QexUtilities/PropertyText.h"
 #include "base/Json.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace Orvex::Common::QexUtilities {
@@ -139,17 +141,19 @@ constexpr std::tuple DEVICE_FIELDS{
 };
 
 /// Hands `read` the tuning's "params" and its version.
+void ReadTuning(const JsonReader& tuning, FunctionRef<void(const JsonReader&, PackageVersion)> read) {
+    const auto text = RequireMember(tuning, "version").Text();
+    const auto parts = Split(text, ".");
+    if (parts.size() < 3) {
+        throw FormatException(Format("'{}' is not a tuning version", text));
+    }
+    const auto number = PropertyText::ToInteger<std::uint16_t>;
+    const PackageVersion version{number(parts[0]), number(parts[1]), number(parts[2])};
+    read(RequireMember(tuning, "params"), version);
+}
+
 void ReadTuning(std::string_view json, FunctionRef<void(const JsonReader&, PackageVersion)> read) {
-    ReadJsonText(json, {}, [&](const JsonReader& tuning) {
-        const auto text = RequireMember(tuning, "version").Text();
-        const auto parts = Split(text, ".");
-        if (parts.size() < 3) {
-            throw FormatException(Format("'{}' is not a tuning version", text));
-        }
-        const auto number = PropertyText::ToInteger<std::uint16_t>;
-        const PackageVersion version{number(parts[0]), number(parts[1]), number(parts[2])};
-        read(RequireMember(tuning, "params"), version);
-    });
+    ReadJsonText(json, {}, [&](const JsonReader& tuning) { ReadTuning(tuning, read); });
 }
 
 RunTimeParams ReadRunTimeParams(const JsonReader& params, PackageVersion version) {
@@ -202,6 +206,11 @@ void DetermineOutputMode(const JsonReader& params, const IQexRpcGateway& gateway
 
 } // namespace
 
+struct QexParamsConverter::ParsedText {
+    std::string Text;
+    JsonValue Root;
+};
+
 JuvParameters QexParamsConverter::ReadQexProcessingParams(std::string_view cpParamsJson,
                                                           std::string_view dpParamsJson) const {
     auto parameters = DeserializeCpParams(cpParamsJson);
@@ -228,13 +237,27 @@ JuvParameters QexParamsConverter::ReadQexProcessingParams(std::string_view cpPar
 
 JuvParameters QexParamsConverter::DeserializeCpParams(std::string_view json) const {
     JuvParameters parameters;
-    ReadTuning(json, [&](const JsonReader& params, PackageVersion version) {
+    const auto parsed = _parse(json);
+    ReadTuning(JsonReader(parsed->Root), [&](const JsonReader& params, PackageVersion version) {
         DetermineOutputMode(params, _rpcGateway, parameters.RunTime.emplace(ReadRunTimeParams(params, version)));
         if (version >= FIRST_VERSION_WITH_INIT_INFO) {
             ReadJson(RequireMember(params, "init-info"), parameters.InitTime);
         }
     });
     return parameters;
+}
+
+std::shared_ptr<const QexParamsConverter::ParsedText> QexParamsConverter::_parse(std::string_view json) const {
+    {
+        const std::lock_guard lock(_parsedMutex);
+        if (_lastParsed && _lastParsed->Text == json) {
+            return _lastParsed;
+        }
+    }
+    auto parsed = std::make_shared<const ParsedText>(ParsedText{std::string(json), ParseJson(json)});
+    const std::lock_guard lock(_parsedMutex);
+    _lastParsed = parsed;
+    return parsed;
 }
 
 RunTimeParams QexParamsConverter::DeserializeDpParams(std::string_view json) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <mutex>
 #include <string_view>
 
 namespace Orvex::SpatialSound::FALO {
@@ -25,7 +27,15 @@ public:
     static SpatialSound::FALO::RunTimeParams DeserializeDpParams(std::string_view json);
 
 private:
+    struct ParsedText;
+
+    /// The tree of a content-processing text. The driver hands out the same text again and again, so the last one that
+    /// was parsed is kept; a text that fails is parsed, and fails, again.
+    std::shared_ptr<const ParsedText> _parse(std::string_view json) const;
+
     const IQexRpcGateway& _rpcGateway;
+    mutable std::mutex _parsedMutex;
+    mutable std::shared_ptr<const ParsedText> _lastParsed;
 };
 
 } // namespace Orvex::Common::QexUtilities
