@@ -257,7 +257,7 @@ void LocalFileStorage::ClearStorage(StorageType storage) {
 bool LocalFileStorage::CanAccessJsonFile(FileAccess mode) {
     const FileSemaphoreHold hold(*_fileSemaphore);
     try {
-        const auto path = GetFilePath();
+        const auto& path = _filePath();
         if (mode != FileAccess::Read && IsReadOnly(path)) {
             return false;
         }
@@ -310,7 +310,7 @@ void LocalFileStorage::_saveFile(FunctionRef<bool(JsonValue&)> modifyCache) {
     const FileSemaphoreHold hold(*_fileSemaphore);
     fs::path path;
     try {
-        path = GetFilePath();
+        path = _filePath();
         const auto content = _loadFileUnsafe();
         if (content->ReadFailure) {
             std::rethrow_exception(content->ReadFailure);
@@ -328,11 +328,12 @@ void LocalFileStorage::_saveFile(FunctionRef<bool(JsonValue&)> modifyCache) {
 }
 
 std::shared_ptr<const LocalFileStorage::Content> LocalFileStorage::_loadFileUnsafe() {
-    fs::path path;
+    static const fs::path unknownPath;
+    const fs::path* path = &unknownPath;
     std::exception_ptr readFailure;
     try {
-        path = GetFilePath();
-        if (auto text = ReadFileIfExists(path); text && !text->empty()) {
+        path = &_filePath();
+        if (auto text = ReadFileIfExists(*path); text && !text->empty()) {
             if (!_lastParsed || _lastParsed->Text != *text) {
                 auto root = ParseRoot(*text);
                 _lastParsed = std::make_shared<const Content>(Content{std::move(*text), std::move(root)});
@@ -340,7 +341,7 @@ std::shared_ptr<const LocalFileStorage::Content> LocalFileStorage::_loadFileUnsa
             return _lastParsed;
         }
     } catch (const std::exception& failure) {
-        const auto tracked = TrackFileFailure(failure, path, "Error reading settings from", " : ");
+        const auto tracked = TrackFileFailure(failure, *path, "Error reading settings from", " : ");
         const bool isCorrupt = Is<JsonException>(failure);
         const bool isGone = (isCorrupt || Is<UnauthorizedAccessException>(failure)) && _tryDeleteSettingsFile();
         readFailure = isCorrupt || isGone ? nullptr : tracked;
@@ -361,6 +362,13 @@ void LocalFileStorage::_saveFileUnsafe(const JsonValue& root, const Content& bef
     if (const auto text = JsonText(root, JsonLayout::Indented); text != before.Text) {
         ReplaceFile(path, text, options);
     }
+}
+
+const fs::path& LocalFileStorage::_filePath() {
+    // The folder is the package's for the whole run, and every operation asks. Until one asking succeeds, each asks
+    // anew.
+    std::call_once(_filePathKnown, [this] { _knownFilePath = GetFilePath(); });
+    return _knownFilePath;
 }
 
 template <class Root>

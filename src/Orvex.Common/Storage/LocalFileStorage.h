@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 namespace Orvex::Common::Storage {
 
@@ -54,10 +55,14 @@ private:
     void _storeLegacySetting(std::string_view key, Platform::PropertyValue value);
     static void _clearLegacyStorage();
 
+    const std::filesystem::path& _filePath();
+
     std::unique_ptr<Platform::INamedSemaphore> _fileSemaphore;
     std::unique_ptr<Platform::INamedSemaphore> _legacyStorageSemaphore;
     /// Spares a parse when the bytes just read are the same again, never a read. Guarded by `_fileSemaphore`.
     std::shared_ptr<const Content> _lastParsed;
+    std::once_flag _filePathKnown;
+    std::filesystem::path _knownFilePath;
 };
 
 } // namespace Orvex::Common::Storage
