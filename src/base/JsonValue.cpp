@@ -3,8 +3,10 @@
 #include "base/Format.h"
 #include "base/Text.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -90,6 +92,107 @@ private:
     std::string _name;
 };
 
+/// Writes what the library's `dump` writes, byte for byte, but copies a text that needs no escape in one piece: the
+/// library looks at each character of each text on its own, and records carry long ones.
+class TextWriter {
+public:
+    TextWriter(std::string& text, bool isIndented) : _text(text), _isIndented(isIndented) {}
+
+    /// False at a binary or discarded value, which only the library writes.
+    bool Write(const JsonValue& value, int depth) {
+        switch (value.type()) {
+            case JsonValue::value_t::object:
+                return _writeMembers('{', '}', value.get_ref<const JsonValue::object_t&>(), depth,
+                                     [this](const auto& member, int inner) {
+                                         _writeString(member.first);
+                                         _text += _isIndented ? ": " : ":";
+                                         return Write(member.second, inner);
+                                     });
+            case JsonValue::value_t::array:
+                return _writeMembers('[', ']', value.get_ref<const JsonValue::array_t&>(), depth,
+                                     [this](const JsonValue& item, int inner) { return Write(item, inner); });
+            case JsonValue::value_t::string: _writeString(value.get_ref<const JsonValue::string_t&>()); return true;
+            case JsonValue::value_t::boolean: _text += value.get<bool>() ? "true" : "false"; return true;
+            case JsonValue::value_t::null: _text += "null"; return true;
+            case JsonValue::value_t::number_integer:
+                _text += fmt::format_int(value.get<JsonValue::number_integer_t>()).c_str();
+                return true;
+            case JsonValue::value_t::number_unsigned:
+                _text += fmt::format_int(value.get<JsonValue::number_unsigned_t>()).c_str();
+                return true;
+            case JsonValue::value_t::number_float:
+                // The library's shortest form, which no other writer matches.
+                _text += value.dump();
+                return true;
+            default: return false;
+        }
+    }
+
+private:
+    bool _writeMembers(char open, char close, const auto& members, int depth, const auto& writeMember) {
+        _text += open;
+        if (members.empty()) {
+            _text += close;
+            return true;
+        }
+        bool isFirst = true;
+        for (const auto& member : members) {
+            _text += isFirst ? "" : ",";
+            isFirst = false;
+            _newLine(depth + 1);
+            if (!writeMember(member, depth + 1)) {
+                return false;
+            }
+        }
+        _newLine(depth);
+        _text += close;
+        return true;
+    }
+
+    void _newLine(int depth) {
+        if (_isIndented) {
+            _text += "\r\n";
+            _text.append(static_cast<std::size_t>(depth) * 2, ' ');
+        }
+    }
+
+    void _writeString(std::string_view text) {
+        // The library alone knows what to make of bytes that are not plain ASCII.
+        if (std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+            _text += JsonValue(std::string(text)).dump(-1, ' ', false, JsonValue::error_handler_t::replace);
+            return;
+        }
+        _text += '"';
+        while (!text.empty()) {
+            const auto plain = std::ranges::find_if(
+                text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\'; });
+            _text.append(text.begin(), plain);
+            text.remove_prefix(static_cast<std::size_t>(plain - text.begin()));
+            if (!text.empty()) {
+                _escape(text.front());
+                text.remove_prefix(1);
+            }
+        }
+        _text += '"';
+    }
+
+    void _escape(char c) {
+        switch (c) {
+            case '"': _text += "\\\""; break;
+            case '\\': _text += "\\\\"; break;
+            case '\b': _text += "\\b"; break;
+            case '\t': _text += "\\t"; break;
+            case '\n': _text += "\\n"; break;
+            case '\f': _text += "\\f"; break;
+            case '\r': _text += "\\r"; break;
+            default: _text += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
+        }
+    }
+
+    std::string& _text;
+    bool _isIndented;
+};
+
 } // namespace
 
 JsonValue ParseJson(std::string_view text) {
@@ -104,6 +207,9 @@ JsonValue ParseJson(std::string_view text) {
 
 std::string JsonText(const JsonValue& value, JsonLayout layout) {
     const bool isIndented = layout == JsonLayout::Indented;
+    if (std::string text; TextWriter(text, isIndented).Write(value, 0)) {
+        return text;
+    }
     auto text = value.dump(isIndented ? 2 : -1, ' ', false, JsonValue::error_handler_t::replace);
     return isIndented ? ReplaceAll(text, "\n", "\r\n") : std::move(text);
 }

@@ -85,5 +85,23 @@ TEST(Json, ARepeatedMemberKeepsItsFirstPlaceAndItsLastValue) {
     }
 }
 
+TEST(Json, TextEscapesWhatItMustAndKeepsTheRest) {
+    JsonValue tree = JsonValue::object();
+    tree["plain"] = "AQsA/+=~ \x7F";
+    tree["marks"] = std::string("q\"b\\/\b\f\n\r\t\x01\x1F", 12);
+    tree["words"] = "gr\xC3\xBC\xC3\x9F \xE2\x82\xAC";
+    tree["broken"] = "a\xFFz";
+    tree["numbers"] = {-7, 18446744073709551615ULL, 192.0, 0.5};
+    tree["empty"] = {JsonValue::object(), JsonValue::array(), nullptr, true};
+    tree["a\tkey"] = {{"inner", {1}}};
+    EXPECT_EQ(JsonText(tree), "{\"plain\":\"AQsA/+=~ \x7F\","
+                              "\"marks\":\"q\\\"b\\\\/\\b\\f\\n\\r\\t\\u0001\\u001f\","
+                              "\"words\":\"gr\xC3\xBC\xC3\x9F \xE2\x82\xAC\",\"broken\":\"a\xEF\xBF\xBDz\","
+                              "\"numbers\":[-7,18446744073709551615,192.0,0.5],\"empty\":[{},[],null,true],"
+                              "\"a\\tkey\":{\"inner\":[1]}}");
+    EXPECT_EQ(JsonText(JsonValue{{"list", {1, JsonValue::object()}}, {"name", "x"}}, JsonLayout::Indented),
+              "{\r\n  \"list\": [\r\n    1,\r\n    {}\r\n  ],\r\n  \"name\": \"x\"\r\n}");
+}
+
 } // namespace
 } // namespace Orvex
