@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -156,23 +158,37 @@ private:
         }
     }
 
+    /// What a byte of a text asks for: nothing, an escape, or the library, which alone knows what to make of bytes
+    /// beyond ASCII.
+    enum class Care : std::uint8_t { None, Escape, Library };
+
+    static constexpr auto CARE = [] {
+        std::array<Care, 256> care{};
+        std::fill(care.begin(), care.begin() + 0x20, Care::Escape);
+        care['"'] = Care::Escape;
+        care['\\'] = Care::Escape;
+        std::fill(care.begin() + 0x80, care.end(), Care::Library);
+        return care;
+    }();
+
     void _writeString(std::string_view text) {
-        // The library alone knows what to make of bytes that are not plain ASCII.
-        if (std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
-            _text += JsonValue(std::string(text)).dump(-1, ' ', false, JsonValue::error_handler_t::replace);
-            return;
-        }
+        const auto start = _text.size();
         _text += '"';
-        while (!text.empty()) {
-            const auto plain = std::ranges::find_if(
-                text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\'; });
-            _text.append(text.begin(), plain);
-            text.remove_prefix(static_cast<std::size_t>(plain - text.begin()));
-            if (!text.empty()) {
-                _escape(text.front());
-                text.remove_prefix(1);
+        std::size_t plainFrom = 0;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            const auto care = CARE[static_cast<unsigned char>(text[at])];
+            if (care == Care::Library) {
+                _text.resize(start);
+                _text += JsonValue(std::string(text)).dump(-1, ' ', false, JsonValue::error_handler_t::replace);
+                return;
+            }
+            if (care == Care::Escape) {
+                _text.append(text.substr(plainFrom, at - plainFrom));
+                _escape(text[at]);
+                plainFrom = at + 1;
             }
         }
+        _text.append(text.substr(plainFrom));
         _text += '"';
     }
 
