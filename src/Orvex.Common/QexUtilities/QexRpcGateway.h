@@ -10,6 +10,9 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace Orvex::Common::AudioConfiguration {
 class IAudioEndpointManager;
@@ -175,6 +178,10 @@ private:
     std::string _tuningVersion;
     std::string _tuningDate;
     const QexParamsConverter _paramsConverter{*this};
+    /// The last endpoint-properties text that was read, and whether it told of headphones: the driver hands out the
+    /// same text again and again, and records ask for each endpoint.
+    mutable std::mutex _endpointPropertiesMutex;
+    mutable std::optional<std::pair<std::string, bool>> _lastEndpointProperties;
 
     // Shared with the component while they are registered.
     const std::shared_ptr<QexUtilities::QexEvents> _qexEvents;

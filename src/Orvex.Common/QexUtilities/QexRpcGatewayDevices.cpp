@@ -118,7 +118,18 @@ std::optional<EndpointFormFactor> QexRpcGateway::_getActiveEndpointFormFactor() 
         return std::nullopt;
     }
     try {
-        const bool isHeadphones = DeserializeJson<EndpointProperties>(json).IsHeadphones();
+        const auto isHeadphones = [&] {
+            {
+                const std::lock_guard lock(_endpointPropertiesMutex);
+                if (_lastEndpointProperties && _lastEndpointProperties->first == json) {
+                    return _lastEndpointProperties->second;
+                }
+            }
+            const bool isWornOnHead = DeserializeJson<EndpointProperties>(json).IsHeadphones();
+            const std::lock_guard lock(_endpointPropertiesMutex);
+            _lastEndpointProperties.emplace(json, isWornOnHead);
+            return isWornOnHead;
+        }();
         return isHeadphones ? EndpointFormFactor::Headphones : EndpointFormFactor::Speakers;
     } catch (const std::exception& failure) {
         _qexExceptionHelper->LogComException(failure);
