@@ -30,10 +30,18 @@ LogLevel MinimumLevelOf(const auto& logger) {
     return logger ? logger->MinimumLevel() : LogLevel::None;
 }
 
+/// Put together by hand: every line that is written comes here, and a format string would be parsed each time.
 std::string WithTaskId(std::string_view text, const LogContext& context, const std::optional<CallerInfo>& fallback) {
     const auto* caller = context.Caller || !fallback ? context.Caller : &*fallback;
-    return caller && !caller->ShortTaskId().empty() ? Format("{}:: {}", caller->ShortTaskId(), text)
-                                                    : std::string(text);
+    const auto taskId = caller ? caller->ShortTaskId() : std::string_view();
+    if (taskId.empty()) {
+        return std::string(text);
+    }
+    constexpr std::string_view SEPARATOR = ":: ";
+    std::string line;
+    line.reserve(taskId.size() + SEPARATOR.size() + text.size());
+    line.append(taskId).append(SEPARATOR).append(text);
+    return line;
 }
 
 } // namespace
