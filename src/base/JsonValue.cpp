@@ -19,6 +19,13 @@ namespace {
 /// over an object with very many members.
 class TreeBuilder final : public nlohmann::json_sax<JsonValue> {
 public:
+    // Room for a request line or a small record from the start, so that such a text is built without moving values.
+    TreeBuilder() {
+        constexpr std::size_t FEW = 16;
+        _values.reserve(FEW);
+        _openContainers.reserve(FEW);
+    }
+
     JsonValue TakeRoot() { return std::move(_values.front().second); }
 
     bool null() override { return _add(nullptr); }
