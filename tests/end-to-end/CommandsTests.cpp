@@ -91,6 +91,8 @@ TEST_F(CommandsTest, ABadRequestIsAnsweredWithWhatIsWrong) {
         {{{"Command", "SoundControl"}, {"Action", "Get"}, {"Property", "Profile"}, {"Token", ""}}, "Value"},
         {SetTestParameters("RunTimeParams", R"({"bass":1})"), "SetParameters JSON deserialization error: "},
         {SetTestParameters("InitTimeParams", R"({"mode":[]})"), "SetParameters JSON deserialization error: "},
+        {SetTestParameters("RunTimeParams", R"({"virtual_bass_subgains":{"subgains":[1,2,3,4]}})"),
+         "SetParameters JSON deserialization error: Virtual Bass Subgains can have at most 3, received 4 "},
         {SetTestParameters("InitTimeParams", "{"), "JsonReaderException"},
     };
     auto client = Start("laptop");

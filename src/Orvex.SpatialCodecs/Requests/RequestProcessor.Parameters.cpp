@@ -31,10 +31,22 @@ auto Configuration(OrvexCodec codec, InitTimeParams initTime, RunTimeParams runT
                                                                                      std::move(runTime));
 }
 
+/// Raises `JsonSerializationException` for a text that does not fit the record, and `JsonReaderException` for one
+/// that is not JSON at all.
+template <class Record>
+Record ReadTestRecord(std::string_view json) {
+    try {
+        return DeserializeJson<Record>(json, {.RefuseUnknownMembers = true});
+    } catch (const ArgumentException& failure) {
+        // A block checks its own limits as soon as it is read: what breaks them does not fit the member either.
+        throw JsonSerializationException(failure.what(), std::current_exception());
+    }
+}
+
 template <class Record>
 void SaveTestRecord(IJuvConfigurationManager& manager, const std::optional<std::string>& json) {
     if (json) {
-        manager.SaveTestParameters(DeserializeJson<Record>(*json, {.RefuseUnknownMembers = true}));
+        manager.SaveTestParameters(ReadTestRecord<Record>(*json));
     }
 }
 
