@@ -149,6 +149,26 @@ TEST_F(CommandsTest, SetProfileReachesTheDriverAndTheRecordsWhileSyncProfileOnly
     EXPECT_NE(Endpoint("speakers")["propertyStore"], music["propertyStore"]);
 }
 
+TEST_F(CommandsTest, ARequestThatNamesNoEndpointIsToldApartFromOneThatNamesAnEmptyId) {
+    auto client = Start("laptop");
+    const auto tracked = [&](const std::string& id) {
+        return Logged("[AppCenter] Could not get audio endpoint\n\tID: " + id);
+    };
+    const std::pair<JsonValue, std::string> cases[] = {
+        {GetConfigurations(HEADPHONES), "null"},
+        {{{"Command", "GetRuntimeParameters"}, {"MediaCodecName", SPEAKERS}}, "null"},
+        {{{"Command", "GetConfigurations"}, {"DeviceID", ""}, {"MediaCodecName", SPEAKERS}}, "empty"},
+        {GetRuntimeParameters("", HEADPHONES), "empty"},
+    };
+    for (const auto& [request, id] : cases) {
+        const auto other = id == "null" ? "empty" : "null";
+        const auto before = std::pair(tracked(id), tracked(other));
+        EXPECT_EQ(CallAndSettle(client, request)["Status"], "OK") << request;
+        EXPECT_GT(tracked(id), before.first) << request;
+        EXPECT_EQ(tracked(other), before.second) << request;
+    }
+}
+
 TEST_F(CommandsTest, TheHomeTheaterRendererHasNoInitTimeRecord) {
     auto client = Start("laptop");
     EXPECT_EQ(client.Call(GetConfigurations(HOME_THEATER))["gresk_v1_0_0_init_time_params"], "{}");

@@ -67,7 +67,7 @@ RequestProcessor::Response RequestProcessor::_getConfigurations(const Request& r
     if (codec == OrvexCodec::OrvexVolaroForHomeTheater) {
         return Configuration(codec, EmptyParams(), _greskConfigurationManager->GetRunTimeParameters());
     }
-    auto records = _spatialManager(codec).GetParameters(request.DeviceId.value_or(""));
+    auto records = _spatialManager(codec).GetParameters(request.DeviceId);
     return Configuration(codec, std::move(records.InitTime.Main.RawParams), std::move(records.RunTime.Main.RawParams));
 }
 
@@ -82,7 +82,7 @@ RequestProcessor::Response RequestProcessor::_getRuntimeParameters(const Request
         initTime = _greskConfigurationManager->GetSerializedInitTimeParameters();
         runTime = _greskConfigurationManager->GetSerializedRunTimeParameters();
     } else {
-        const auto records = _spatialManager(codec).GetParameters(request.DeviceId.value_or(""));
+        const auto records = _spatialManager(codec).GetParameters(request.DeviceId);
         initTime = records.InitTime.Main.Serialize();
         runTime = records.RunTime.Main.Serialize();
     }

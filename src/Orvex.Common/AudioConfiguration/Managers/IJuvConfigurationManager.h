@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Orvex::Common::AudioConfiguration {
 
@@ -32,13 +33,14 @@ struct JuvParameterPairs {
 };
 
 /// Builds the records that a spatial renderer runs with on an endpoint. Without a profile it takes the current one.
+/// The endpoint id is absent when the caller named none; the endpoint lookup reports that apart from an empty id.
 class IJuvConfigurationManager : public Interface {
 public:
-    virtual InitTimePair GetInitTimeParameters(const std::string& endpointId,
+    virtual InitTimePair GetInitTimeParameters(std::optional<std::string_view> endpointId,
                                                const std::optional<ProfileParameters>& profile = std::nullopt) = 0;
-    virtual RunTimePair GetRunTimeParameters(const std::string& endpointId,
+    virtual RunTimePair GetRunTimeParameters(std::optional<std::string_view> endpointId,
                                              const std::optional<ProfileParameters>& profile = std::nullopt) = 0;
-    virtual JuvParameterPairs GetParameters(const std::string& endpointId,
+    virtual JuvParameterPairs GetParameters(std::optional<std::string_view> endpointId,
                                             const std::optional<ProfileParameters>& profile = std::nullopt) = 0;
 
     // In test mode these take the place of the built records, for both renderers. A failed store raises `IOException`.

@@ -60,7 +60,7 @@ JuvConfigurationManager::JuvConfigurationManager(
       _phrtfProvider(std::move(phrtfProvider)),
       _monitorTuningLookup(std::move(monitorTuningLookup)) {}
 
-InitTimePair JuvConfigurationManager::GetInitTimeParameters(const std::string& endpointId,
+InitTimePair JuvConfigurationManager::GetInitTimeParameters(std::optional<std::string_view> endpointId,
                                                             const std::optional<ProfileParameters>& profile) {
     const auto type = _givenOrCurrent(profile).Type;
     if (_canReturnMonitorTuning()) {
@@ -72,7 +72,7 @@ InitTimePair JuvConfigurationManager::GetInitTimeParameters(const std::string& e
     return {_buildInitTimeParams(type), std::nullopt};
 }
 
-RunTimePair JuvConfigurationManager::GetRunTimeParameters(const std::string& endpointId,
+RunTimePair JuvConfigurationManager::GetRunTimeParameters(std::optional<std::string_view> endpointId,
                                                           const std::optional<ProfileParameters>& profile) {
     const auto current = _givenOrCurrent(profile);
     const auto capability = _monitorTuningLookup->GetMonitorTuningAsync(endpointId);
@@ -82,7 +82,7 @@ RunTimePair JuvConfigurationManager::GetRunTimeParameters(const std::string& end
     return {_buildRunTimeParams(current, capability.HasTuning), std::nullopt};
 }
 
-JuvParameterPairs JuvConfigurationManager::GetParameters(const std::string& endpointId,
+JuvParameterPairs JuvConfigurationManager::GetParameters(std::optional<std::string_view> endpointId,
                                                          const std::optional<ProfileParameters>& profile) {
     const std::optional current = _givenOrCurrent(profile);
     return {GetInitTimeParameters(endpointId, current), GetRunTimeParameters(endpointId, current)};

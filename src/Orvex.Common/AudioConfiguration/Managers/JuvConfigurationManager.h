@@ -46,11 +46,11 @@ public:
                             std::shared_ptr<Phrtf::IPhrtfProvider> phrtfProvider,
                             std::shared_ptr<VolaroForMonitors::MonitorTuningLookup> monitorTuningLookup);
 
-    InitTimePair GetInitTimeParameters(const std::string& endpointId,
+    InitTimePair GetInitTimeParameters(std::optional<std::string_view> endpointId,
                                        const std::optional<ProfileParameters>& profile) override;
-    RunTimePair GetRunTimeParameters(const std::string& endpointId,
+    RunTimePair GetRunTimeParameters(std::optional<std::string_view> endpointId,
                                      const std::optional<ProfileParameters>& profile) override;
-    JuvParameterPairs GetParameters(const std::string& endpointId,
+    JuvParameterPairs GetParameters(std::optional<std::string_view> endpointId,
                                     const std::optional<ProfileParameters>& profile) override;
     void SaveTestParameters(const FALO::InitTimeParams& parameters) override;
     void SaveTestParameters(const FALO::RunTimeParams& parameters) override;
