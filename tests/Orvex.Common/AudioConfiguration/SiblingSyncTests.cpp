@@ -184,6 +184,14 @@ TEST_F(SiblingSyncTest, ABadReplyIsLoggedAndCountsAsNone) {
         {{{"Status", "OK"s}, {"ProfileParameters", "{"s}}, true, 0, ", Message: "},
         {{{"Status", "OK"s}, {"ProfileParameters", R"({"Type":"None"})"s}}, true, 0, "None has no preset"},
         {{{"Status", "Ok"s}, {"ProfileParameters", "{}"s}}, false, 0, "Error during"},
+        {{{"Status", 200}, {"ProfileParameters", R"({"Type":"Music"})"s}},
+         false,
+         1,
+         "Error: InvalidCastException: The value of 'Status' is not of the expected type., Message: "},
+        {{{"Status", "ERROR"s}, {"ERROR", 7}},
+         false,
+         1,
+         "Error: InvalidCastException: The value of 'ERROR' is not of the expected type., Message: "},
     };
     for (const auto& [reply, isSynced, syncComplaints, reason] : cases) {
         Captured().Clear();

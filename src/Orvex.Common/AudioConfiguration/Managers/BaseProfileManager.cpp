@@ -11,6 +11,7 @@
 #include "Orvex.Common/ISystemInfoHelper.h"
 #include "Orvex.Common/Logger/Log.h"
 #include "Orvex.Common/Storage/ILocalAppStorage.h"
+#include "Orvex.Common/Utilities/ValueSetExtensions.h"
 #include "Orvex.Common/Windows/IAppServiceConnection.h"
 #include "base/ScopeExit.h"
 #include "platform/Platform.h"
@@ -22,6 +23,8 @@ namespace {
 using Contract::Keys::PROFILE_PARAMETERS;
 using Contract::Keys::STATUS;
 using Storage::StorageType;
+// A member of the sibling's reply that is there but not text fails the call.
+using Utilities::ValueSetExtensions::GetValue;
 
 constexpr std::string_view TEST_MODE_KEY = "TestMode";
 constexpr std::string_view STATUS_OK = "OK";
@@ -87,12 +90,12 @@ std::optional<ProfileParameters> BaseProfileManager::CallAppServiceGetProfile() 
     const auto [package, service] = _getOtherAppServiceParams();
     try {
         const auto reply = Ask(package, service, Contract::GetProfileCommand().Payload());
-        if (reply.TryGet<std::string>(STATUS) == STATUS_OK) {
+        if (GetValue<std::string>(reply, STATUS) == STATUS_OK) {
             const auto json = Contract::RequiredText(reply, PROFILE_PARAMETERS);
             const auto profile = Contract::RecordFromJson<ProfileParameters>(json);
             return profile ? std::optional(RequirePreset(profile)) : std::nullopt;
         }
-        LogFailedCall(Contract::Commands::GET_PROFILE, service, reply.TryGet<std::string>(STATUS_ERROR));
+        LogFailedCall(Contract::Commands::GET_PROFILE, service, GetValue<std::string>(reply, STATUS_ERROR));
     } catch (const std::exception& failure) {
         LogFailedCall(Contract::Commands::GET_PROFILE, service, Describe(failure));
     }
@@ -103,9 +106,9 @@ bool BaseProfileManager::CallAppServiceSyncProfile(const ProfileParameters& para
     const auto [package, service] = _getOtherAppServiceParams();
     try {
         const auto reply = Ask(package, service, Contract::SyncProfileCommand(parameters).Payload());
-        const auto status = reply.TryGet<std::string>(STATUS);
+        const auto status = GetValue<std::string>(reply, STATUS);
         if (status == STATUS_ERROR) {
-            LogFailedCall(Contract::Commands::SYNC_PROFILE, service, reply.TryGet<std::string>(STATUS_ERROR));
+            LogFailedCall(Contract::Commands::SYNC_PROFILE, service, GetValue<std::string>(reply, STATUS_ERROR));
         }
         return status == STATUS_OK;
     } catch (const std::exception& failure) {
