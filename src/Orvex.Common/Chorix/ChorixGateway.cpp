@@ -50,10 +50,7 @@ std::optional<std::string> RefusalIn(const JsonReader& answer) {
 ChorixGateway::ChorixGateway(std::shared_ptr<Platform::IOrvexVantic> client)
     : _client(std::move(client)),
       _propertyChanged(std::make_shared<Event<>>()),
-      _vanticEvents(std::make_shared<Chorix::VanticEvents>()) {
-    _vanticEvents->PropertyChanged.Subscribe(
-        [changed = _propertyChanged](const std::string& /*json*/) { changed->Raise(); });
-}
+      _vanticEvents(std::make_shared<Chorix::VanticEvents>()) {}
 
 template <class T>
 T ChorixGateway::_getRpcProperty(std::string_view key, T defaultValue) const {
@@ -101,12 +98,22 @@ void ChorixGateway::_connect() {
     }
     try {
         _client->RegisterCallback(_vanticEvents);
+        _forwardChanges();
         _propertyChanged->Raise();
     } catch (...) {
         // Nobody counts this connection, so nobody else would close it.
         RunGuarded([&] { _client->UnregisterCallback(); });
         RunGuarded([&] { _client->CloseRPCEndpoint(); });
         throw;
+    }
+}
+
+void ChorixGateway::_forwardChanges() {
+    // Kept once made, so a reopened connection forwards each notification once.
+    if (!_isForwarding) {
+        _vanticEvents->PropertyChanged.Subscribe(
+            [changed = _propertyChanged](const std::string& /*json*/) { changed->Raise(); });
+        _isForwarding = true;
     }
 }
 

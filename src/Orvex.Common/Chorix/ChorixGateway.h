@@ -48,15 +48,18 @@ private:
 
     std::string_view _typeNoiseSuppressionKey() const;
     void _connect();
+    void _forwardChanges();
 
     const std::shared_ptr<Platform::IOrvexVantic> _client;
     // The component may hold the relay, and through it the event, for longer than the gateway lives.
     const std::shared_ptr<Event<>> _propertyChanged;
     const std::shared_ptr<Chorix::VanticEvents> _vanticEvents;
 
-    // Held while the connection opens or closes; guards the counter.
+    // Held while the connection opens or closes; guards the counter and the forwarding flag.
     std::mutex _semaphore;
     std::uint32_t _counter = 0;
+    // Whether the relay's notifications reach `PropertyChanged`; from the first opening on.
+    bool _isForwarding = false;
 };
 
 } // namespace Orvex::Common::Chorix

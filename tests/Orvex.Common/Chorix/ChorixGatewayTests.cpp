@@ -80,6 +80,8 @@ TEST_F(ChorixGatewayTest, CountsItsUsersAndForwardsEachChangeOnce) {
     const auto gateway = Create();
     int changes = 0;
     gateway->PropertyChanged().Subscribe([&] { ++changes; });
+    gateway->VanticEvents()->OnPropertyChanged("{}");
+    EXPECT_EQ(changes, 0) << "the relay is connected by the first opening";
     gateway->Open();
     gateway->Open();
     gateway->Close();
