@@ -228,6 +228,22 @@ JsonValue ParseJson(std::string_view text) {
     return builder.TakeRoot();
 }
 
+JsonValue ParseFirstJsonValue(std::string_view text, bool& isAllOfText) {
+    try {
+        isAllOfText = true;
+        return ParseJson(text);
+    } catch (const JsonReaderException&) {
+        // Only a text that is not one value alone, or not UTF-8, pays for a second parse. The parser takes a null
+        // character for the end of the text, which here can only cut the value short, and that fails.
+        TreeBuilder builder;
+        constexpr bool REST_IS_READ = false;
+        JsonValue::sax_parse(ReplaceIllFormedUtf8(std::string(text)), &builder, JsonValue::input_format_t::json,
+                             REST_IS_READ);
+        isAllOfText = false;
+        return builder.TakeRoot();
+    }
+}
+
 std::string JsonText(const JsonValue& value, JsonLayout layout) {
     const bool isIndented = layout == JsonLayout::Indented;
     if (std::string text; TextWriter(text, isIndented).Write(value, 0)) {

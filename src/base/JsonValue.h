@@ -25,6 +25,11 @@ inline constexpr std::size_t MAX_JSON_DEPTH = 64;
 /// says where and why, and quotes nothing of the text, which may hold a secret.
 JsonValue ParseJson(std::string_view text);
 
+/// What a reader that takes one value from a text file makes of it: bytes that are not UTF-8 read as U+FFFD, and what
+/// follows the value is left unread. Otherwise as `ParseJson`. `isAllOfText` is set to whether that was all of the
+/// text, in UTF-8: nothing was replaced, and nothing left unread.
+JsonValue ParseFirstJsonValue(std::string_view text, bool& isAllOfText);
+
 enum class JsonLayout {
     Compact,
     /// Two spaces a level, CR LF line ends, none after the last line.

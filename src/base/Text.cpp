@@ -26,6 +26,41 @@ std::string DecodeUtf16(std::string_view content, std::size_t highByte) {
     return boost::locale::conv::utf_to_utf<char>(units);
 }
 
+/// The character that begins the text, or the piece of one that breaks off, or a stray byte.
+struct Utf8Piece {
+    std::size_t Length;
+    bool IsCharacter;
+};
+
+Utf8Piece FirstUtf8Piece(std::string_view text) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    // The lead byte decides the length and the range of the second byte, which shuts out overlong forms, surrogates
+    // and what lies beyond U+10FFFF; every later byte is 0x80 to 0xBF.
+    struct Form {
+        unsigned char Lowest, Highest, SecondLowest, SecondHighest;
+        std::size_t Length;
+    };
+    static constexpr Form FORMS[] = {
+        {0x00, 0x7F, 0x00, 0x00, 1}, {0xC2, 0xDF, 0x80, 0xBF, 2}, {0xE0, 0xE0, 0xA0, 0xBF, 3},
+        {0xE1, 0xEC, 0x80, 0xBF, 3}, {0xED, 0xED, 0x80, 0x9F, 3}, {0xEE, 0xEF, 0x80, 0xBF, 3},
+        {0xF0, 0xF0, 0x90, 0xBF, 4}, {0xF1, 0xF3, 0x80, 0xBF, 4}, {0xF4, 0xF4, 0x80, 0x8F, 4},
+    };
+    const auto* form =
+        std::ranges::find_if(FORMS, [&](const Form& f) { return byte(0) >= f.Lowest && byte(0) <= f.Highest; });
+    if (form == std::end(FORMS)) {
+        return {1, false};
+    }
+    std::size_t length = 1;
+    for (; length < form->Length && length < text.size(); ++length) {
+        const auto lowest = length == 1 ? form->SecondLowest : 0x80;
+        const auto highest = length == 1 ? form->SecondHighest : 0xBF;
+        if (byte(length) < lowest || byte(length) > highest) {
+            break;
+        }
+    }
+    return {length, length == form->Length};
+}
+
 } // namespace
 
 std::string ToLower(std::string_view text) {
@@ -103,6 +138,26 @@ std::string DecodeText(std::string content) {
         return DecodeUtf16(std::string_view(content).substr(2), content.starts_with('\xFF') ? 1 : 0);
     }
     return content;
+}
+
+std::string ReplaceIllFormedUtf8(std::string text) {
+    constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";
+    std::string result;
+    std::size_t copiedUpTo = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto piece = FirstUtf8Piece(std::string_view(text).substr(at));
+        if (!piece.IsCharacter) {
+            result.append(text, copiedUpTo, at - copiedUpTo).append(REPLACEMENT);
+            copiedUpTo = at + piece.Length;
+        }
+        at += piece.Length;
+    }
+    const bool isReplaced = copiedUpTo > 0;
+    if (!isReplaced) {
+        return text;
+    }
+    result.append(text, copiedUpTo);
+    return result;
 }
 
 } // namespace Orvex

@@ -66,4 +66,8 @@ std::size_t Utf16Length(std::string_view text);
 /// A text file's content as UTF-8 without a byte-order mark; a mark of UTF-16 is honoured.
 std::string DecodeText(std::string content);
 
+/// The text with U+FFFD in place of what is not UTF-8, as a text reader decodes a file: one for each longest piece
+/// that begins a character and breaks off, and one for each other stray byte.
+std::string ReplaceIllFormedUtf8(std::string text);
+
 } // namespace Orvex

@@ -73,6 +73,27 @@ TEST(Json, ParsingSurvivesHostileText) {
                 ThrowsMessage<JsonReaderException>(AllOf(HasSubstr("line 1"), Not(HasSubstr("secret")))));
 }
 
+TEST(Json, AReaderOfTextTakesTheFirstValueAndMendsWhatIsNotUtf8) {
+    using namespace std::string_literals;
+    const std::tuple<std::string, JsonValue, bool> cases[] = {
+        {R"({"a": [1]} )", {{"a", {1}}}, true},
+        {R"({"a": [1]}})", {{"a", {1}}}, false},
+        {"{\"a\": \"x\xFFy\"}", {{"a", "x\xEF\xBF\xBDy"}}, false},
+        {"{} \xFF\0{"s, JsonValue::object(), false},
+        {"7 8", 7, false},
+    };
+    for (const auto& [text, value, isAllOfText] : cases) {
+        bool isAll = !isAllOfText;
+        EXPECT_EQ(ParseFirstJsonValue(text, isAll), value) << text;
+        EXPECT_EQ(isAll, isAllOfText) << text;
+    }
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    for (const auto& text : {nested(65) + "}", "{\"a\": \xFF}"s, "{\"a\"\0: 1}"s, " }"s, R"({"a": })"s}) {
+        bool isAll = false;
+        EXPECT_THROW(ParseFirstJsonValue(text, isAll), JsonReaderException) << text;
+    }
+}
+
 TEST(Json, ARepeatedMemberKeepsItsFirstPlaceAndItsLastValue) {
     for (const int count : {3, 100'000}) {
         std::string text = R"({"first": 1)";

@@ -2,6 +2,7 @@
 #include "base/CallSite.h"
 #include "base/DateTimeOffset.h"
 #include "base/Exception.h"
+#include "base/Format.h"
 #include "base/Guid.h"
 #include "base/Text.h"
 
@@ -24,6 +25,33 @@ TEST(Text, AByteOrderMarkNamesTheEncoding) {
     using namespace std::string_literals;
     for (const auto& content : {"\xEF\xBB\xBF{\xC3\xA9"s, "\xFF\xFE{\0\xE9\0"s, "\xFE\xFF\0{\0\xE9"s, "{\xC3\xA9"s}) {
         EXPECT_EQ(DecodeText(content), "{\xC3\xA9");
+    }
+}
+
+TEST(Text, WhatIsNotUtf8ReadsAsOneReplacementAPiece) {
+    constexpr std::string_view MARK = "\xEF\xBF\xBD";
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"gr\xC3\xBC\xC3\x9F \xE2\x82\xAC \xF0\x9F\x8E\xA7\x7F",
+         "gr\xC3\xBC\xC3\x9F \xE2\x82\xAC \xF0\x9F\x8E\xA7\x7F"},
+        {"a\xFF"
+         "b",
+         Format("a{}b", MARK)},
+        {"\xE2\x82"
+         "z\xE2\x82",
+         Format("{0}z{0}", MARK)},
+        {"\xF0\x9F\x8E"
+         "\xC3",
+         Format("{0}{0}", MARK)},
+        {"\xC0\xAF", Format("{0}{0}", MARK)},
+        {"\xED\xA0\x80", Format("{0}{0}{0}", MARK)},
+        {"\xF4\x90\x80\x80", Format("{0}{0}{0}{0}", MARK)},
+        {"\xE0\x9F\x80", Format("{0}{0}{0}", MARK)},
+        {"\x80\xBF"
+         "a",
+         Format("{0}{0}a", MARK)},
+    };
+    for (const auto& [text, read] : cases) {
+        EXPECT_EQ(ReplaceIllFormedUtf8(std::string(text)), read) << testing::PrintToString(text);
     }
 }
 

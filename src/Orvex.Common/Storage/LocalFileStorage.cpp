@@ -29,6 +29,8 @@ struct LocalFileStorage::Content {
     JsonValue Root = JsonValue::object();
     /// Why a file that is still there, and may be intact, could not be read. Nothing may be saved over it.
     std::exception_ptr ReadFailure;
+    /// False when the file also held text after the root, or bytes that are not UTF-8, which a save drops.
+    bool IsAllOfText = true;
 };
 
 namespace {
@@ -112,12 +114,21 @@ std::exception_ptr TrackFileFailure(const std::exception& failure, const fs::pat
     return std::make_exception_ptr(denied);
 }
 
-JsonValue ParseRoot(const std::string& text) {
-    auto root = ParseJson(DecodeText(text));
+/// As a text reader reads the file: what follows the root is not read, and bytes that are not UTF-8 read as U+FFFD.
+JsonValue ParseRoot(const std::string& text, bool& isAllOfText) {
+    auto root = ParseFirstJsonValue(DecodeText(text), isAllOfText);
     if (!root.is_object()) {
         throw JsonSerializationException(Format("Expected an object, but the file holds a JSON {}.", root.type_name()));
     }
     return root;
+}
+
+/// Before a save drops what the store did not read, a person may want it: the file stays beside, as it was.
+void KeepAsItWas(std::string_view text, const fs::path& path, ReplaceOptions options, CallSite site = {}) {
+    options.Mode |= S_IRUSR | S_IWUSR;
+    ReplaceFile(fs::path(path) += SET_ASIDE_SUFFIX, text, options);
+    Log::Warning(site, "{0} held text after its settings, or bytes that are not UTF-8; it is kept as it was in {0}{1}",
+                 FILE_NAME, SET_ASIDE_SUFFIX);
 }
 
 /// Null when the object has no such member.
@@ -335,8 +346,10 @@ std::shared_ptr<const LocalFileStorage::Content> LocalFileStorage::_loadFileUnsa
         path = &_filePath();
         if (auto text = ReadFileIfExists(*path); text && !text->empty()) {
             if (!_lastParsed || _lastParsed->Text != *text) {
-                auto root = ParseRoot(*text);
-                _lastParsed = std::make_shared<const Content>(Content{std::move(*text), std::move(root)});
+                bool isAllOfText = true;
+                auto root = ParseRoot(*text, isAllOfText);
+                _lastParsed = std::make_shared<const Content>(
+                    Content{.Text = std::move(*text), .Root = std::move(root), .IsAllOfText = isAllOfText});
             }
             return _lastParsed;
         }
@@ -360,6 +373,9 @@ void LocalFileStorage::_saveFileUnsafe(const JsonValue& root, const Content& bef
         options.Mode = file.st_mode & ACCESSPERMS;
     }
     if (const auto text = JsonText(root, JsonLayout::Indented); text != before.Text) {
+        if (!before.IsAllOfText) {
+            KeepAsItWas(before.Text, path, options);
+        }
         ReplaceFile(path, text, options);
     }
 }

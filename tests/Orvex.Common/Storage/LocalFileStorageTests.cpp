@@ -151,6 +151,43 @@ TEST_F(LocalFileStorageTest, ADamagedFileIsSetAsideAndTheDefaultFollows) {
     }
 }
 
+TEST_F(LocalFileStorageTest, TheFileIsReadAsTextUpToTheEndOfItsObject) {
+    const auto aside = LocalCache() / "settings.json.bad";
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {R"({"Common": {"Key": "a"}}})", "a"},
+        {R"({"Common": {"Key": "a"}} and {"Common": 7)", "a"},
+        {"{\"Common\": {\"Key\": \"a\xFF"
+         "b\"}}",
+         "a\xEF\xBF\xBD"
+         "b"},
+        {"{\"Common\": {\"Key\": \"a\"}}\xFF", "a"},
+        {"{\"Common\": {\"Key\": \"a\",\xFF \"Other\": 1}}", std::nullopt},
+        {"Key = a", std::nullopt},
+        {R"([{"Common": {"Key": "a"}}])", std::nullopt},
+    };
+    for (const auto& [content, kept] : cases) {
+        SCOPED_TRACE(content);
+        fs::remove(aside);
+        Put(content);
+        EXPECT_EQ(_storage->GetSetting<std::string>(COMMON, "Key", "default"), kept.value_or("default"));
+        if (!kept) {
+            ExpectSetAside(content);
+            continue;
+        }
+        EXPECT_FALSE(exists(aside));
+        EXPECT_EQ(ReadFile(Path()), content);
+
+        // What the store did not read would be lost with the first change, so the file stays beside as it was.
+        EXPECT_TRUE(_storage->StoreSetting(COMMON, "New", 1));
+        EXPECT_TRUE(_storage->StoreSetting(COMMON, "New", 2));
+        EXPECT_EQ(Compact(), Format(R"({{"Common":{{"Key":"{}","New":2}}}})", *kept));
+        EXPECT_EQ(ReadFile(aside), content);
+        EXPECT_EQ(Logged("Warning _saveFileUnsafe: settings.json held text after its settings, or bytes that are not "
+                         "UTF-8; it is kept as it was in settings.json.bad"),
+                  1);
+    }
+}
+
 TEST_F(LocalFileStorageTest, AStoreIntoACorruptSectionFailsOnce) {
     Put(R"({"Common": 7})");
     EXPECT_FALSE(_storage->StoreSetting(COMMON, "Key", 1));
