@@ -72,6 +72,17 @@ TEST_F(CodecDetection, AFailedQueryDoesNotMarkADecoderAsGone) {
     EXPECT_TRUE(Store->GetSetting<bool>(StorageType::Common, "Halvic Decoder MFT_v3"));
 }
 
+TEST_F(CodecDetection, TheFirstSendMakesTheUserIdAndTheNextTakesIt) {
+    EXPECT_CALL(*Http, PostAsync(_)).Times(2);
+    EventTracking::Pulsen::CodecDetectionEvent event(true, false, false);
+    EXPECT_TRUE(Post->SendTelemetryEvent(event));
+    EXPECT_TRUE(Post->SendTelemetryEvent(event));
+
+    const auto id = Store->GetUserID().value();
+    EXPECT_EQ(Logged(Format("Debug SendTelemetryEvent: PulsenHelper set user ID: {}", id)), 1);
+    EXPECT_EQ(Logged(Format("Debug SendTelemetryEvent: User Id taken from local app storage {}", id)), 1);
+}
+
 TEST_F(CodecDetection, TheReportGoesOutWhenNothingCanBeStored) {
     EXPECT_CALL(*Http,
                 PostAsync(testing::Field(&Platform::HttpRequest::Body, testing::HasSubstr(R"("user_id":"PROD_)"))));

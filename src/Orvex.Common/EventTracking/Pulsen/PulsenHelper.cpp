@@ -82,15 +82,15 @@ void PulsenHelper::_fillCommonFields(PulsenEventData& eventData) {
     eventData.Sku = system.FormattedSku();
 }
 
-std::string PulsenHelper::_userId() {
+std::string PulsenHelper::_userId(CallSite site) {
     if (const auto stored = _localAppStorage->IsUserIDAvailable() ? _localAppStorage->GetUserID() : std::nullopt) {
-        Log::Debug("User Id taken from local app storage {}", *stored);
+        Log::Debug(site, "User Id taken from local app storage {}", *stored);
         return *stored;
     }
     auto userId = Format("{}_{}", _systemInfoHelper->BuildBackend(), Guid::NewGuid());
     // Waited for: the process may end right after the post, and the installation would get a second id.
     _localAppStorage->StoreUserID(userId);
-    Log::Debug("PulsenHelper set user ID: {}", userId);
+    Log::Debug(site, "PulsenHelper set user ID: {}", userId);
     return userId;
 }
 

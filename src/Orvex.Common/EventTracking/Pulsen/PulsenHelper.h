@@ -29,7 +29,8 @@ public:
 
 private:
     void _fillCommonFields(Pulsen::PulsenEventData& eventData);
-    std::string _userId();
+    /// Its lines are those of the send that asks.
+    std::string _userId(CallSite site = {});
 
     std::shared_ptr<ISystemInfoHelper> _systemInfoHelper;
     std::shared_ptr<Storage::ILocalAppStorage> _localAppStorage;
