@@ -43,13 +43,17 @@ ActiveEndpointTracker::ActiveEndpointTracker(bool isXbox, std::shared_ptr<AudioE
                                              std::shared_ptr<Windows::Media::Devices::IMediaDevice> mediaDevice)
     : _isXbox(isXbox), _factory(std::move(factory)), _list(std::move(list)), _mediaDevice(std::move(mediaDevice)) {}
 
+void ActiveEndpointTracker::FollowList() {
+    const auto self = weak_from_this();
+    _list->ArrivalHandled.Subscribe(BindWeak(self, &ActiveEndpointTracker::_onArrivalHandled));
+    _list->EndpointRemoved.Subscribe(BindWeak(self, &ActiveEndpointTracker::_onEndpointRemoved));
+    _list->EnumerationComplete.Subscribe(BindWeak(self, &ActiveEndpointTracker::_onEnumerationComplete));
+}
+
 void ActiveEndpointTracker::Start() {
     const auto& platform = Platform::Current();
     const auto bind = [self = weak_from_this()](auto member) { return BindWeak(self, member); };
 
-    _list->ArrivalHandled.Subscribe(bind(&ActiveEndpointTracker::_onArrivalHandled));
-    _list->EndpointRemoved.Subscribe(bind(&ActiveEndpointTracker::_onEndpointRemoved));
-    _list->EnumerationComplete.Subscribe(bind(&ActiveEndpointTracker::_onEnumerationComplete));
     platform.Gamepads->GamepadAdded().Subscribe(bind(&ActiveEndpointTracker::_onGamepadUpdated));
     platform.Gamepads->GamepadRemoved().Subscribe(bind(&ActiveEndpointTracker::_onGamepadUpdated));
     _throttle = platform.Clock->CreateTimer(bind(&ActiveEndpointTracker::_onDefaultEndpointChanged));

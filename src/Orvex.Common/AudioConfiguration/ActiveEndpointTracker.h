@@ -23,8 +23,12 @@ public:
                           std::shared_ptr<AudioEndpointList> list,
                           std::shared_ptr<Windows::Media::Devices::IMediaDevice> mediaDevice);
 
-    /// Called before the list starts and before anyone else subscribes to it, so that whoever hears of a removal
-    /// already finds the new active endpoint.
+    /// Called before the list starts and before anyone else subscribes to it, so that no arrival is missed and
+    /// whoever hears of a removal already finds the new active endpoint.
+    void FollowList();
+
+    /// Called once the list has started: listens to game controllers and the default device, and on a PC makes the
+    /// first decision.
     void Start();
 
     /// Waits for the first decision.

@@ -69,8 +69,9 @@ AudioEndpointManager::AudioEndpointManager(
       _list(std::make_shared<AudioEndpointList>(_factory, std::move(deviceWatcher))),
       _activeEndpoint(std::make_shared<ActiveEndpointTracker>(systemInfoHelper->IsXbox(), _factory, _list,
                                                               std::move(mediaDevice))) {
-    _activeEndpoint->Start();
+    _activeEndpoint->FollowList();
     _list->Start();
+    _activeEndpoint->Start();
 }
 
 Event<std::shared_ptr<IAudioEndpoint>>& AudioEndpointManager::EndpointAdded() {

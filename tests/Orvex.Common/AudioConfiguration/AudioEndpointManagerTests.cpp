@@ -5,6 +5,8 @@
 #include "Orvex.Common/Windows/Media/Audio/SpatialAudioDeviceConfigurationFactory.h"
 #include "Orvex.Common/Windows/Media/Devices/MediaDevice.h"
 #include "base/Signal.h"
+#include "base/Text.h"
+#include "platform/Threading.h"
 #include "support/EndpointFixture.h"
 
 #include <future>
@@ -219,9 +221,10 @@ protected:
         Event<DeviceInformationUpdate>& Removed() override { return OnRemoved; }
         Event<>& EnumerationCompleted() override { return OnCompleted; }
         Event<>& Stopped() override { return OnStopped; }
-        void Start() override {}
+        void Start() override { OnStart(); }
         void Stop() override { OnStopped.Raise(); }
 
+        std::function<void()> OnStart = [] {};
         Event<std::shared_ptr<IDeviceInformation>> OnAdded;
         Event<DeviceInformationUpdate> OnRemoved;
         Event<> OnCompleted;
@@ -241,10 +244,14 @@ protected:
 
     void BootScripted(std::string_view machineJson = R"({"endpoints": [{"id": "a"}]})") {
         BootSystem(machineJson);
+        MakeManager();
+        Settle();
+    }
+
+    void MakeManager() {
         _manager = MakeService<AudioEndpointManager>(
             _systemInfo, _devices, std::make_shared<Windows::Media::Audio::SpatialAudioDeviceConfigurationFactory>(),
             std::make_shared<Windows::Media::Devices::MediaDevice>(), _watcher);
-        Settle();
     }
 
     void Add(const std::string& id) const {
@@ -254,6 +261,34 @@ protected:
     std::shared_ptr<Watcher> _watcher = std::make_shared<Watcher>();
     std::shared_ptr<Devices> _devices = std::make_shared<Devices>();
 };
+
+/// Runs what is started without waiting at once, so that the log shows where it was started.
+struct RunAtOnce final : Platform::IThreadPool {
+    void Run(std::function<void()> work) override { work(); }
+    void RunInBackground(std::function<void()> work) override { work(); }
+};
+
+TEST_F(ScriptedDevicesTest, APcHearsOfItsDevicesBeforeItDecidesWhichOneIsActive) {
+    _watcher->OnStart = [this] {
+        Add("a");
+        _watcher->OnCompleted.Raise();
+    };
+    BootSystem(R"({"endpoints": [{"id": "a"}], "defaultEndpoint": "a"})");
+    Replace(&Platform::Services::ThreadPool, std::make_shared<RunAtOnce>());
+    MakeManager();
+
+    std::vector<std::string> steps;
+    for (const auto& line : Captured().Lines()) {
+        for (const auto* step : {"Audio endpoint added event: a", "Getting audio endpoint a", "Updating active"}) {
+            if (Contains(line, step)) {
+                steps.emplace_back(step);
+            }
+        }
+    }
+    EXPECT_THAT(steps, ElementsAre("Audio endpoint added event: a", "Getting audio endpoint a", "Updating active",
+                                   "Getting audio endpoint a"));
+    EXPECT_EQ(ActiveId(), "a");
+}
 
 TEST_F(ScriptedDevicesTest, MissingAndMistypedPropertiesGiveDefaultsExceptTheContainer) {
     namespace Key = Platform::DevicePropertyKey;
