@@ -1,3 +1,4 @@
+#include "Orvex.Common/AudioConfiguration/Adjustments/ExternalSpeakersAdjustment.h"
 #include "Orvex.Common/AudioConfiguration/UsbBtAudioEndpoint.h"
 #include "Orvex.Common/AudioConfiguration/XboxAudioEndpoint.h"
 #include "Orvex.Common/VolaroForMonitors/MonitorTuningCapability.h"
@@ -353,10 +354,20 @@ TEST_F(ScriptedDevicesTest, TheConsoleGivesOutNoChoiceBeforeItHasSeenEveryEndpoi
     BootScripted(Testing::ExampleMachine("console"));
     Add("tv");
     auto active = std::async(std::launch::async, [&] { return ActiveId(); });
+    // The speakers' adjustment asks for the active endpoint before anything else, so it waits as well, also where no
+    // driver could widen the angles.
+    const QexUtilities::QexStub stub;
+    auto widensAngles = std::async(std::launch::async, [&] {
+        ExternalSpeakersAdjustment adjustment(*_systemInfo, *_manager, stub);
+        adjustment.Init();
+        return adjustment.CanBeApplied();
+    });
     EXPECT_EQ(active.wait_for(std::chrono::milliseconds(20)), std::future_status::timeout);
+    EXPECT_EQ(widensAngles.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
     Add("headset");
     _watcher->OnCompleted.Raise();
     EXPECT_EQ(active.get(), "headset");
+    EXPECT_FALSE(widensAngles.get());
 }
 
 } // namespace

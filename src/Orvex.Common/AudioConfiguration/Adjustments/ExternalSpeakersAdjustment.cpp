@@ -21,9 +21,10 @@ bool IsVirtualizedStereoPair(const std::shared_ptr<IAudioEndpoint>& endpoint) {
 } // namespace
 
 void ExternalSpeakersAdjustment::Init() {
+    const auto activeEndpoint = _audioEndpointManager.GetActiveAudioEndpointAsync();
     _canBeApplied = _gateway.IsBrixSupported() &&
                     _systemInfoHelper.OsVersion() >= Definitions::OS_VERSION_BRIX_SUPPORT_CUTOFF &&
-                    IsVirtualizedStereoPair(_audioEndpointManager.GetActiveAudioEndpointAsync());
+                    IsVirtualizedStereoPair(activeEndpoint);
 }
 
 void ExternalSpeakersAdjustment::Apply(FALO::RunTimeParams& parameters) {
