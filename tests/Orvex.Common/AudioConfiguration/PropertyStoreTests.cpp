@@ -84,6 +84,16 @@ protected:
         return _zorp->Calls;
     }
 
+    /// The labels of the records logged as JSON, in their order.
+    std::string LabelsOfRecords() const {
+        std::string labels;
+        for (const auto& line : Captured().Lines("Params{")) {
+            const auto label = line.substr(0, line.find('{'));
+            labels += (labels.empty() ? "" : " ") + label.substr(label.rfind(":: ") + 3);
+        }
+        return labels;
+    }
+
     std::shared_ptr<RecordingZorp> _zorp;
 };
 
@@ -94,6 +104,8 @@ struct CallOrderCase {
     std::string Renderers;
     std::string RenderersOfOneInit = Renderers;
     std::string HomeTheater = "@:GRESK(*)";
+    /// The labels of the records that a write of both parts logs.
+    std::string Records = "faloInitParams tumiInitParams faloRuntimeParams tumiRuntimeParams";
 };
 
 using CallOrderTest = Table<PropertyStoreTest, CallOrderCase>;
@@ -102,9 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CallOrderCase{"Ordinary", {.Qex = R"("version": "3.30804.0.0")"}, "@:TUMI(*) @:FALO(*)"},
         CallOrderCase{"DriverManaged", {.Qex = R"("version": "3.30900.0.0")"}, "", "@:TUMI(*) @:FALO(*)"},
-        CallOrderCase{"Monitor",
-                      {.Qex = R"("version": "3.30900.0.0")", .Endpoints = Rig::MONITOR},
-                      "@:VORTA_TUMI(*) @:VORTA_FALO(*) @:VORTA_TUMI_QUORM(*) @:VORTA_FALO_QUORM(*)"},
+        CallOrderCase{.Name = "Monitor",
+                      .Machine = {.Qex = R"("version": "3.30900.0.0")", .Endpoints = Rig::MONITOR},
+                      .Renderers = "@:VORTA_TUMI(*) @:VORTA_FALO(*) @:VORTA_TUMI_QUORM(*) @:VORTA_FALO_QUORM(*)",
+                      .Records = "faloInitParams tumiInitParams faloRuntimeParams tumiRuntimeParams "
+                                 "vorta faloQuormInitParams vorta tumiQuormInitParams "
+                                 "vorta faloQuormRuntimeParams vorta tumiQuormRuntimeParams"},
         CallOrderCase{
             .Name = "Console",
             .Machine =
@@ -112,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                      R"({"id": "tv", "formFactor": "DigitalAudioDisplayDevice", "hardwareId": "HDMIOut\\render\\0"})",
                  .System = Rig::CONSOLE},
             .Renderers = "@:FALO(*,xbox)",
-            .HomeTheater = "@:GRESK(*,xbox)"}),
+            .HomeTheater = "@:GRESK(*,xbox)",
+            .Records = "faloInitParams faloRuntimeParams"}),
     CallOrderTest::NameOf);
 
 TEST_P(CallOrderTest, OfAllNineWrites) {
@@ -129,7 +145,9 @@ TEST_P(CallOrderTest, OfAllNineWrites) {
     EXPECT_EQ(CallsOf(&Manager::WriteOmbraInitParametersForAllEndpoints), calls(withProfile, "i"));
     EXPECT_EQ(CallsOf(&Manager::WriteOmbraInitParametersForEndpoint, nullptr), calls(row.RenderersOfOneInit, "i"));
     EXPECT_EQ(CallsOf(&Manager::WriteAllOmbraParametersForAllEndpoints), calls(withProfile, "ir"));
+    Captured().Clear();
     EXPECT_EQ(CallsOf(&Manager::WriteAllOmbraParametersForEndpoint, nullptr), calls(withProfile, "ir"));
+    EXPECT_EQ(LabelsOfRecords(), row.Records);
     EXPECT_EQ(CallsOf(&Manager::WriteKiroInitParametersForAllEndpoints), calls(row.HomeTheater, "i"));
     EXPECT_EQ(CallsOf(&Manager::WriteKiroRuntimeParametersForAllEndpoints), calls(row.HomeTheater, "r"));
     EXPECT_EQ(CallsOf(&Manager::WriteAllKiroParametersForAllEndpoints), calls(row.HomeTheater, "ir"));

@@ -46,12 +46,19 @@ std::optional<Bytes> QuormImage(const std::optional<Pair>& pair) {
 }
 
 template <class Pair>
-void LogPair(const std::optional<Pair>& pair, std::string_view renderer, std::string_view part) {
-    if (pair && Log::IsEnabled(LogLevel::Verbose)) {
-        Log::VerboseJson(Format("{}{}Params", renderer, part), pair->Main.RawParams);
-        if (pair->Quorm) {
-            Log::VerboseJson(Format("vorta {}Quorm{}Params", renderer, part), pair->Quorm->RawParams);
-        }
+const auto* MainOf(const std::optional<Pair>& pair) {
+    return pair ? &pair->Main : nullptr;
+}
+
+template <class Pair>
+const auto* QuormOf(const std::optional<Pair>& pair) {
+    return pair && pair->Quorm ? &*pair->Quorm : nullptr;
+}
+
+template <class Wrapper>
+void LogRecord(std::string_view label, const Wrapper* record) {
+    if (record) {
+        Log::VerboseJson(label, record->RawParams);
     }
 }
 
@@ -115,6 +122,20 @@ struct PropertyStoreManager::OmbraRecords {
     /// Holds nothing on a console.
     RendererRecords Tumi;
     std::optional<TuningParams<FALO::VolaroProfile::RunTimeParams>> VolaroProfile;
+
+    /// The main records first, then a monitor's low-latency ones.
+    void LogFetched(bool isMonitor) const {
+        LogRecord("faloInitParams", MainOf(Falo.InitTime));
+        LogRecord("tumiInitParams", MainOf(Tumi.InitTime));
+        LogRecord("faloRuntimeParams", MainOf(Falo.RunTime));
+        LogRecord("tumiRuntimeParams", MainOf(Tumi.RunTime));
+        if (isMonitor) {
+            LogRecord("vorta faloQuormInitParams", QuormOf(Falo.InitTime));
+            LogRecord("vorta tumiQuormInitParams", QuormOf(Tumi.InitTime));
+            LogRecord("vorta faloQuormRuntimeParams", QuormOf(Falo.RunTime));
+            LogRecord("vorta tumiQuormRuntimeParams", QuormOf(Tumi.RunTime));
+        }
+    }
 };
 
 struct PropertyStoreManager::ZorpKeys {
@@ -317,10 +338,7 @@ void PropertyStoreManager::_writeOmbra(const OmbraWrite& write, const IAudioEndp
         _writeRenderers(write, endpoint, proxy, records, keys);
     }
 
-    LogPair(records.Falo.InitTime, "falo", "Init");
-    LogPair(records.Tumi.InitTime, "tumi", "Init");
-    LogPair(records.Falo.RunTime, "falo", "Runtime");
-    LogPair(records.Tumi.RunTime, "tumi", "Runtime");
+    records.LogFetched(keys.IsMonitor);
 
     if (records.VolaroProfile) {
         proxy.SetVolaroProfile(records.VolaroProfile->Serialize());
