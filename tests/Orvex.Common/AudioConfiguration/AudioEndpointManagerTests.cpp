@@ -7,6 +7,7 @@
 #include "Orvex.Common/Windows/Media/Devices/MediaDevice.h"
 #include "base/Signal.h"
 #include "base/Text.h"
+#include "platform/Gamepads.h"
 #include "platform/Threading.h"
 #include "support/EndpointFixture.h"
 
@@ -368,6 +369,33 @@ TEST_F(ScriptedDevicesTest, TheConsoleGivesOutNoChoiceBeforeItHasSeenEveryEndpoi
     _watcher->OnCompleted.Raise();
     EXPECT_EQ(active.get(), "headset");
     EXPECT_FALSE(widensAngles.get());
+}
+
+TEST_F(ScriptedDevicesTest, ADefaultDeviceThatReturnsDuringADecisionIsTheLastWord) {
+    BootScripted(R"({"endpoints": [{"id": "a"}, {"id": "b"}], "defaultEndpoint": "a"})");
+    Signal isBuilding;
+    Signal mayFinish;
+    _devices->OnRecord = [&](const Platform::DeviceRecord& record) {
+        if (record.Id == "b") {
+            isBuilding.Complete();
+            mayFinish.Wait();
+        }
+    };
+    const auto setDefault = [&](const char* id) {
+        ChangeMachine([&](auto& machine) { machine.DefaultEndpointId = id; });
+    };
+    setDefault("b");
+    // A controller's arrival decides while "b" is the default, and takes long to build it.
+    auto deciding = std::async(std::launch::async, [] { Platform::Current().Gamepads->GamepadAdded().Raise({}); });
+    isBuilding.Wait();
+    setDefault("a");
+    auto afterReturn = std::async(std::launch::async, [&] { Clock().Advance(std::chrono::milliseconds(300)); });
+    // A check that did not wait for that decision would find "a" still active, and "b" would be stored after it.
+    afterReturn.wait_for(std::chrono::milliseconds(20));
+    mayFinish.Complete();
+    deciding.get();
+    afterReturn.get();
+    EXPECT_EQ(ActiveId(), "a");
 }
 
 } // namespace
