@@ -67,6 +67,9 @@ TEST_F(CommandLineTest, WrongUsageIsOneLineThatNamesTheCulprit) {
     const std::pair<std::vector<std::string>, std::string_view> cases[] = {
         {{}, "command"},
         {{"dance"}, "dance"},
+        {{"sned", "Ping"}, "'sned' is not a command; name one of init, serve, send, device, task or status"},
+        {{"--package", "Some.Package_abc", "sned"}, "'sned' is not a command"},
+        {{"status", "sned"}, "The following argument was not expected: sned"},
         {{"--loud", "status"}, "--loud"},
         {{"--package", "", "status"}, "--package"},
         {{"--install", "/nowhere", "send", "Ping"}, "--install"},

@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include <csignal>
+#include <optional>
 
 namespace Orvex::Host {
 namespace {
@@ -65,11 +66,13 @@ public:
         } catch (const CLI::Success&) {
             Print(_program.help());
             return ExitCode::Done;
+        } catch (const CLI::ExtrasError& failure) {
+            throw UsageException(_notACommand().value_or(Format("{}; see --help", failure.what())));
         } catch (const CLI::ParseError& failure) {
             throw UsageException(Format("{}; see --help", failure.what()));
         }
         if (!_chosen) {
-            throw UsageException("Name a command: init, serve, send, device, task or status; see --help");
+            throw UsageException(Format("Name a command: {}; see --help", _commandNames()));
         }
         const Invocation invocation(_options, module);
         if (!_program.got_subcommand("init")) {
@@ -80,6 +83,29 @@ public:
 
 private:
     using Command = std::function<ExitCode(const Invocation&)>;
+
+    /// "init, serve, ... or status"
+    std::string _commandNames() const {
+        const auto commands = _program.get_subcommands({});
+        std::string names;
+        for (const auto* command : commands) {
+            if (!names.empty()) {
+                names += command == commands.back() ? " or " : ", ";
+            }
+            names += command->get_name();
+        }
+        return names;
+    }
+
+    /// A word left over where the command was expected. A word left over behind a command, or an unknown option, is
+    /// better said by the parser.
+    std::optional<std::string> _notACommand() const {
+        const auto leftOver = _program.remaining();
+        if (!_program.get_subcommands().empty() || leftOver.empty() || leftOver.front().starts_with('-')) {
+            return std::nullopt;
+        }
+        return Format("'{}' is not a command; name one of {}; see --help", leftOver.front(), _commandNames());
+    }
 
     void _addGlobal(const std::string& name, const std::string& typeName, auto& value, const std::string& description) {
         _program
