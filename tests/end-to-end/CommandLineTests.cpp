@@ -139,6 +139,29 @@ TEST_F(CommandLineTest, StatusOfANewHomeLeavesOutWhatWasNeverWritten) {
     EXPECT_TRUE(fs::is_empty(LocalCache()));
 }
 
+TEST_F(CommandLineTest, DeviceSaysWhatChangedOrThatNothingDid) {
+    const std::pair<std::vector<std::string>, std::string_view> steps[] = {
+        {{"device", "plug", "tv"}, "Plugged in tv.\n"},
+        {{"device", "plug", "tv"}, "tv was plugged in already; nothing changed.\n"},
+        {{"device", "default", "tv"}, "Made tv the default endpoint.\n"},
+        {{"device", "default", "tv"}, "tv was made the default endpoint already; nothing changed.\n"},
+        {{"device", "unplug", "tv"}, "Pulled out tv; the default endpoint is now speakers.\n"},
+        {{"device", "unplug", "tv"}, "tv was pulled out already; nothing changed.\n"},
+        {{"device", "plug", "tv"}, "Plugged in tv; it is the default endpoint now.\n"},
+        {{"device", "default", "headset"}, "Made headset the default endpoint; it takes over once it is plugged in.\n"},
+        {{"device", "unplug", "speakers"}, "Pulled out speakers; the default endpoint is now tv.\n"},
+        {{"device", "unplug", "tv"}, "Pulled out tv; there is no default endpoint now.\n"},
+    };
+    for (const auto& [arguments, said] : steps) {
+        const auto outcome = Aurisyn(arguments);
+        EXPECT_EQ(outcome.ExitCode, 0);
+        EXPECT_EQ(outcome.Output + outcome.Errors, said);
+    }
+    EXPECT_THAT(Aurisyn({"status"}).Output, HasSubstr("  speakers: unplugged, format off\n"
+                                                      "  headset: unplugged, format off\n"
+                                                      "  tv: unplugged, format off\n"));
+}
+
 class TriggerCommandsTest : public ProgramFixture, public testing::WithParamInterface<bool> {};
 
 TEST_P(TriggerCommandsTest, ReturnOnceTheTaskHasRun) {
@@ -150,7 +173,9 @@ TEST_P(TriggerCommandsTest, ReturnOnceTheTaskHasRun) {
               R"(["DeviceWatcherTrigger:Orvex.SpatialCodecs.UpdateParametersBackgroundTask",)"
               R"("TimeTrigger:Orvex.SpatialCodecs.SendReportsBackgroundTask"])");
 
-    EXPECT_EQ(Aurisyn({"device", "plug", "headset"}).ExitCode, 0);
+    const auto plugged = Aurisyn({"device", "plug", "headset"});
+    EXPECT_EQ(plugged.ExitCode, 0);
+    EXPECT_EQ(plugged.Output, "Plugged in headset.\n");
     EXPECT_EQ(Logged("New device connected: Headset (USB Audio)"), 1);
     EXPECT_TRUE(Status().at("endpoints").at(1).at("propertyStore").at("FALO").contains("runtime"));
     EXPECT_THAT(Aurisyn({"status"}).Output, ContainsRegex("FALO init +[0-9]+ bytes"));
