@@ -139,6 +139,33 @@ TEST_F(CommandLineTest, StatusOfANewHomeLeavesOutWhatWasNeverWritten) {
     EXPECT_TRUE(fs::is_empty(LocalCache()));
 }
 
+TEST_F(CommandLineTest, StatusShowsAPersonEachImageOnOneLine) {
+    Aurisyn({"init", "monitor"});
+    Aurisyn({"send", "SetProfile", R"(ProfileParameters={"Type":"Music"})"});
+
+    const auto outcome = Aurisyn({"status"});
+
+    EXPECT_EQ(outcome.Output, "Driver: none\n"
+                              "Endpoints:\n"
+                              "  monitor: plugged, default, format off\n"
+                              "    VORTA_FALO runtime         472 bytes  01010000 00000100 00000001 00000000 ...\n"
+                              "    VORTA_FALO xbox           false\n"
+                              "    VORTA_FALO_QUORM runtime    49 bytes  01000000 00010000 00000000 00010000 ...\n"
+                              "    VORTA_FALO_QUORM xbox     false\n"
+                              "    VORTA_TUMI runtime         512 bytes  01010000 00000100 00000001 00000000 ...\n"
+                              "    VORTA_TUMI xbox           false\n"
+                              "    VORTA_TUMI_QUORM runtime   849 bytes  01000000 00010000 00000000 00010101 ...\n"
+                              "    VORTA_TUMI_QUORM xbox     false\n"
+                              "    volaroProfile                5 bytes  01030000 00\n"
+                              "  headphones: unplugged, format off\n"
+                              "Tasks:\n"
+                              "  DeviceWatcherTrigger:Orvex.SpatialCodecs.UpdateParametersBackgroundTask\n"
+                              "  TimeTrigger:Orvex.SpatialCodecs.SendReportsBackgroundTask\n"
+                              "Toasts: none\n"
+                              "Configuration changes: none\n");
+    EXPECT_EQ(Status().at("endpoints").at(0).at("volaroProfile"), "AQMAAAA=");
+}
+
 TEST_F(CommandLineTest, DeviceSaysWhatChangedOrThatNothingDid) {
     const std::pair<std::vector<std::string>, std::string_view> steps[] = {
         {{"device", "plug", "tv"}, "Plugged in tv.\n"},
