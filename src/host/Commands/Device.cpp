@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 
 namespace Orvex::Host {
@@ -11,15 +12,16 @@ namespace {
 
 /// What an action says of the endpoint `{}`, once it has changed machine.json and when it found it so already.
 struct ActionTexts {
+    DeviceAction Action;
     std::string_view Done;
     std::string_view Already;
 };
 
-// By `DeviceAction`.
 constexpr std::array ACTION_TEXTS{
-    ActionTexts{"Plugged in {}", "{} was plugged in already; nothing changed"},
-    ActionTexts{"Pulled out {}", "{} was pulled out already; nothing changed"},
-    ActionTexts{"Made {} the default endpoint", "{} was made the default endpoint already; nothing changed"},
+    ActionTexts{DeviceAction::Plug, "Plugged in {}", "{} was plugged in already; nothing changed"},
+    ActionTexts{DeviceAction::Unplug, "Pulled out {}", "{} was pulled out already; nothing changed"},
+    ActionTexts{DeviceAction::Default, "Made {} the default endpoint",
+                "{} was made the default endpoint already; nothing changed"},
 };
 
 JsonValue& EndpointOf(JsonValue& machine, const std::string& id) {
@@ -63,7 +65,7 @@ std::string DefaultText(DeviceAction action, std::string_view endpointId, const 
 }
 
 std::string ChangeText(DeviceAction action, const std::string& endpointId, bool changed, const MachineEdit& edit) {
-    const auto& texts = ACTION_TEXTS.at(static_cast<std::size_t>(action));
+    const auto& texts = *std::ranges::find(ACTION_TEXTS, action, &ActionTexts::Action);
     if (!changed) {
         return Format(fmt::runtime(texts.Already), endpointId) + ".\n";
     }
